@@ -326,8 +326,16 @@ TEST(CutTexts, EachKindOfTextIsMeasuredAgainstTheRoomItIsShownIn) {
              };
              spin(80, 300, 86400);
              spin(120, 45, 3600);
+             // Wide enough, but its parent shows only its start.
+             auto* holder = new QWidget(&w);
+             holder->setGeometry(0, 160, 60, 30);
+             (new QLineEdit(QStringLiteral("198.51.100.7"), holder))->setGeometry(0, 0, 300, 30);
+             // Its parent hides the frame's end, not the text.
+             auto* wider = new QWidget(&w);
+             wider->setGeometry(0, 200, QFontMetrics(w.font()).horizontalAdvance(QStringLiteral("10.0.0.1")) + 10, 30);
+             (new QLineEdit(QStringLiteral("10.0.0.1"), wider))->setGeometry(0, 0, 300, 30);
          },
-         {"255.255.255.0", "3600 s"}},
+         {"255.255.255.0", "3600 s", "198.51.100.7"}},
     };
     for (const SCase& c : cases) {
         QWidget window;

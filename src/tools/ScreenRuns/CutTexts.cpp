@@ -444,9 +444,20 @@ private:
         if (text.trimmed().isEmpty() || ScrolledOutOfItemView(&line)) {
             return;
         }
-        const int room = LineContents(line).width() - 2 * kLineEditMargin;
-        const int clipped = VisibleWidth(&line, m_root) - (line.width() - room);
-        Note(owner, text, line.fontMetrics().horizontalAdvance(text) + 1, std::min(room, clipped));
+        const QRect contents = LineContents(line);
+        const int room = contents.width() - 2 * kLineEditMargin;
+        const int width = line.fontMetrics().horizontalAdvance(text);
+        if (width + 1 > room) {
+            Note(owner, text, width + 1, room);
+            return;
+        }
+        // A parent that clips the line hides what of the text lies beyond
+        // what it shows; the line itself does not scroll for it.
+        const Qt::Alignment alignment = QStyle::visualAlignment(line.layoutDirection(), line.alignment());
+        const int start = (alignment & Qt::AlignRight)     ? contents.left() + kLineEditMargin + room - width
+                          : (alignment & Qt::AlignHCenter) ? contents.left() + kLineEditMargin + (room - width) / 2
+                                                           : contents.left() + kLineEditMargin;
+        Note(owner, text, start + width, VisibleWidth(&line, m_root));
     }
 
     void Button(const QAbstractButton& button) {
