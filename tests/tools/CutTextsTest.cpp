@@ -313,12 +313,123 @@ TEST(CutTexts, EachKindOfTextIsMeasuredAgainstTheRoomItIsShownIn) {
              date->setGeometry(0, 120, 40, 30);
          },
          {"2026-12-30 23:59:58", "2026-12-30"}},
+        {"line edits and spin boxes: the text they draw inside their frame",
+         [](QWidget& w) {
+             (new QLineEdit(QStringLiteral("192.0.2.221"), &w))->setGeometry(0, 0, 300, 30);
+             (new QLineEdit(QStringLiteral("255.255.255.0"), &w))->setGeometry(0, 40, 50, 30);
+             const auto spin = [&w](int y, int width, int value) {
+                 auto* box = new QSpinBox(&w);
+                 box->setRange(0, 86400);
+                 box->setSuffix(QStringLiteral(" s"));
+                 box->setValue(value);
+                 box->setGeometry(0, y, width, 30);
+             };
+             spin(80, 300, 86400);
+             spin(120, 45, 3600);
+             // Wide enough, but its parent shows only its start.
+             auto* holder = new QWidget(&w);
+             holder->setGeometry(0, 160, 60, 30);
+             (new QLineEdit(QStringLiteral("198.51.100.7"), holder))->setGeometry(0, 0, 300, 30);
+             // Its parent hides the frame's end, not the text.
+             auto* wider = new QWidget(&w);
+             wider->setGeometry(0, 200, QFontMetrics(w.font()).horizontalAdvance(QStringLiteral("10.0.0.1")) + 10, 30);
+             (new QLineEdit(QStringLiteral("10.0.0.1"), wider))->setGeometry(0, 0, 300, 30);
+         },
+         {"255.255.255.0", "3600 s", "198.51.100.7"}},
     };
     for (const SCase& c : cases) {
         QWidget window;
         window.resize(500, 300);
         c.build(window);
         EXPECT_EQ(c.cut, CutTextsOf(window)) << c.name;
+    }
+}
+
+using LineMaker = std::function<QLineEdit*(QWidget&)>;
+
+// The widest a line edit is while it scrolls `text`, typed with the cursor
+// at its end: a text too long for it scrolls to keep the cursor in view,
+// left of where a wide line shows it.
+int WidestScrollingWidth(const LineMaker& make, const QString& text) {
+    const auto cursorAt = [&](int width) {
+        QWidget window;
+        window.resize(400, 60);
+        QLineEdit* line = make(window);
+        line->setText(text);
+        line->setGeometry(0, 0, width, 30);
+        line->setCursorPosition(static_cast<int>(line->displayText().size()));
+        window.show();
+        // The line finds how far it scrolls as it paints.
+        line->grab();
+        return line->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+    };
+    const int whole = cursorAt(390);
+    int widest = 0;
+    for (int width = 10; width < 390; ++width) {
+        if (cursorAt(width) < whole) {
+            widest = width;
+        }
+    }
+    return widest;
+}
+
+// The narrowest the line is while the check finds `text` whole.
+int NarrowestWholeWidth(const LineMaker& make, const QString& text) {
+    for (int width = 390; width >= 10; --width) {
+        QWidget window;
+        window.resize(400, 60);
+        QLineEdit* line = make(window);
+        line->setText(text);
+        line->setGeometry(0, 0, width, 30);
+        window.show();
+        QApplication::processEvents();
+        if (!FindCutTexts(&window).empty()) {
+            return width + 1;
+        }
+    }
+    return 10;
+}
+
+// A line edit is read whole from the width at which it stops scrolling its
+// text, whatever takes the room: the text as it draws it (password dots,
+// an input mask's blanks) and its frame as a style sheet draws it.
+TEST(CutTexts, ALineEditIsCutJustWhereItScrollsTheTextItDraws) {
+    App();
+    struct SLineCase {
+        const char* name;
+        LineMaker make;
+        QString text;
+    };
+    const std::vector<SLineCase> cases = {
+        {"plain", [](QWidget& w) { return new QLineEdit(&w); }, QStringLiteral("192.0.2.221")},
+        {"password dots wider than the letters typed",
+         [](QWidget& w) {
+             auto* line = new QLineEdit(&w);
+             line->setEchoMode(QLineEdit::Password);
+             return line;
+         },
+         QStringLiteral("iiiiiiiiiiii")},
+        {"input mask's blanks",
+         [](QWidget& w) {
+             auto* line = new QLineEdit(&w);
+             line->setInputMask(QStringLiteral("000.000.000.000;_"));
+             return line;
+         },
+         QStringLiteral("1.2.3.4")},
+        {"style sheet's border and padding",
+         [](QWidget& w) {
+             auto* line = new QLineEdit(&w);
+             line->setStyleSheet(QStringLiteral("QLineEdit { border: 3px solid gray; padding: 0 14px; }"));
+             return line;
+         },
+         QStringLiteral("00:00:00:00:00:00")},
+    };
+    for (const SLineCase& c : cases) {
+        const int scrolls = WidestScrollingWidth(c.make, c.text);
+        const int whole = NarrowestWholeWidth(c.make, c.text);
+        ASSERT_GT(scrolls, 10) << c.name;
+        EXPECT_GT(whole, scrolls) << c.name;
+        EXPECT_LE(whole, scrolls + 2) << c.name;
     }
 }
 

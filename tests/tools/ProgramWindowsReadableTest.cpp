@@ -69,7 +69,8 @@ class ProgramWindowsReadableTest : public ::testing::TestWithParam<SPictureArea>
 // Every program window the pictures show, as the program shows it: its
 // font and style sheet for the whole application. Each label, button, check
 // box, group box title, tab, tree item and header section a window shows
-// holds its text whole in its widget's font; an elided text counts as cut.
+// holds its text whole in its widget's font, and each field the value it
+// draws (password dots too); an elided text counts as cut.
 // Each push button that acts on a window is shown whole without scrolling,
 // and every enabled control can be brought into view.
 TEST_P(ProgramWindowsReadableTest, EveryTextIsWholeAtTheProgramsFont) { kelotest::ExpectAreaReadable(GetParam()); }

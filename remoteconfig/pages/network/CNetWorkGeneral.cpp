@@ -139,6 +139,8 @@ void CNetWorkGeneral::SetCard2Hide(bool show) {
         m_ui->m_pWidgetNic1->setStyleSheet(m_ui->m_pWidgetNic1->styleSheet() +
                                            QStringLiteral(" QLabel{ min-width: 150 }") +
                                            QStringLiteral(" QLineEdit{min-width: 160;max-width: 160}") +
+                                           // A MAC address needs more room than the other values.
+                                           QStringLiteral(" QLineEdit#m_plineEdit_MAC{min-width: 170;max-width: 170}") +
                                            QStringLiteral(" QComboBox{min-width: 160;max-width: 160}"));
         m_ui->m_pLaNic1->setStyleSheet(QStringLiteral("min-width: 0"));
     }

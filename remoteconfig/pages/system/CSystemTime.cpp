@@ -119,9 +119,11 @@ public:
         m_pLblTime = Named<CLabel>(form, "m_pLblTime");
         m_plineEdit_Time = Named<QLineEdit>(form, "m_plineEdit_Time");
         m_pLblMinute = Named<CLabelLeft>(form, "m_pLblMinute");
-        for (QLineEdit* edit : {m_plineEdit_Server, m_plineEdit_Port, m_plineEdit_Time}) {
+        for (QLineEdit* edit : {m_plineEdit_Port, m_plineEdit_Time}) {
             edit->setFixedWidth(160);
         }
+        // A server's name needs more room than a port or a minute count.
+        m_plineEdit_Server->setFixedWidth(200);
         ntp->addWidget(m_pLblServerAddress, 0, 0);
         ntp->addWidget(m_plineEdit_Server, 0, 1);
         ntp->addWidget(m_pLblNTPPort, 1, 0);

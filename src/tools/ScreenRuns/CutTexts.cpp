@@ -7,7 +7,6 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -218,8 +217,8 @@ public:
             Button(*button);
         } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
             Combo(*combo);
-        } else if (const auto* edit = qobject_cast<const QDateTimeEdit*>(widget)) {
-            DateTime(*edit);
+        } else if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(widget)) {
+            SpinBox(*spin);
         } else if (const auto* box = qobject_cast<const QGroupBox*>(widget)) {
             GroupBox(*box);
         } else if (const auto* tabs = qobject_cast<const QTabBar*>(widget)) {
@@ -230,6 +229,13 @@ public:
             Cells(*view);
         } else if (const auto* line = qobject_cast<const QLineEdit*>(widget)) {
             LineHeight(*line);
+            // The line of a spin box or an editable combo box is measured
+            // with its owner, which may name its value otherwise.
+            const QWidget* owner = line->parentWidget();
+            if (qobject_cast<const QAbstractSpinBox*>(owner) == nullptr &&
+                qobject_cast<const QComboBox*>(owner) == nullptr) {
+                Edited(*line, *line, line->displayText());
+            }
         }
         for (const QObject* child : widget->children()) {
             if (const auto* childWidget = qobject_cast<const QWidget*>(child)) {
@@ -385,17 +391,7 @@ private:
     // A line edit draws its text in its contents less its text margins,
     // clipped there: a line lower than its font cuts every text typed.
     void LineHeight(const QLineEdit& line) {
-        QStyleOptionFrame option;
-        option.initFrom(&line);
-        option.rect = line.rect();
-        option.lineWidth =
-            line.hasFrame() ? line.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &line) : 0;
-        option.midLineWidth = 0;
-        option.state |= QStyle::State_Sunken;
-        const QMargins margins = line.textMargins();
-        const QRect contents = line.style()
-                                   ->subElementRect(QStyle::SE_LineEditContents, &option, &line)
-                                   .adjusted(margins.left(), margins.top(), -margins.right(), -margins.bottom());
+        const QRect contents = LineContents(line);
         const QString text = line.text().isEmpty() ? line.placeholderText() : line.text();
         // As the line places its text: a pixel in from its top or bottom,
         // or centred with the odd pixel above.
@@ -405,6 +401,63 @@ private:
                         : (alignment & Qt::AlignBottom) ? contents.bottom() + 1 - font - 1
                                                         : contents.top() + (contents.height() - font + 1) / 2;
         NoteLow(line, text, top, contents);
+    }
+
+    // Where a line edit paints its text, clipped: its style's contents (a
+    // style sheet's border and padding included) less its text margins.
+    static QRect LineContents(const QLineEdit& line) {
+        QStyleOptionFrame option;
+        option.initFrom(&line);
+        option.rect = line.contentsRect();
+        option.lineWidth =
+            line.hasFrame() ? line.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &line) : 0;
+        option.midLineWidth = 0;
+        option.state |= QStyle::State_Sunken;
+        if (line.isReadOnly()) {
+            option.state |= QStyle::State_ReadOnly;
+        }
+        const QMargins margins = line.textMargins();
+        return line.style()
+            ->subElementRect(QStyle::SE_LineEditContents, &option, &line)
+            .adjusted(margins.left(), margins.top(), -margins.right(), -margins.bottom());
+    }
+
+    // The text a spin box shows (a date or time edit's too: its prefix,
+    // value and suffix) in the line it types into.
+    void SpinBox(const QAbstractSpinBox& spin) {
+        const auto* line = spin.findChild<const QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+        if (line == nullptr) {
+            return;
+        }
+        Edited(spin, *line, line->displayText());
+    }
+
+    // A line edit lays its text out two pixels in from either side of its
+    // contents and shows it whole when the text and a pixel for the cursor
+    // fit there; a longer text it scrolls to keep the cursor in view,
+    // cutting it at one side. `text` is what it draws: password dots and an
+    // input mask's blanks take room as letters do.
+    void Edited(const QWidget& owner, const QLineEdit& line, const QString& text) {
+        constexpr int kLineEditMargin = 2;
+        // A cell's edit scrolled all but its frame out of its view shows
+        // no line, and so no text, to be cut.
+        if (text.trimmed().isEmpty() || ScrolledOutOfItemView(&line)) {
+            return;
+        }
+        const QRect contents = LineContents(line);
+        const int room = contents.width() - 2 * kLineEditMargin;
+        const int width = line.fontMetrics().horizontalAdvance(text);
+        if (width + 1 > room) {
+            Note(owner, text, width + 1, room);
+            return;
+        }
+        // A parent that clips the line hides what of the text lies beyond
+        // what it shows; the line itself does not scroll for it.
+        const Qt::Alignment alignment = QStyle::visualAlignment(line.layoutDirection(), line.alignment());
+        const int start = (alignment & Qt::AlignRight)     ? contents.left() + kLineEditMargin + room - width
+                          : (alignment & Qt::AlignHCenter) ? contents.left() + kLineEditMargin + (room - width) / 2
+                                                           : contents.left() + kLineEditMargin;
+        Note(owner, text, start + width, VisibleWidth(&line, m_root));
     }
 
     void Button(const QAbstractButton& button) {
@@ -488,33 +541,6 @@ private:
         Note(combo, text, combo.fontMetrics().horizontalAdvance(text) + icon + 2, std::min(field.width(), clipped));
         // The box draws its value in that field and clips it there.
         NoteLow(combo, text, LinesTop(combo.fontMetrics(), 1, field, Qt::AlignVCenter), field);
-    }
-
-    // The shown text of a date or time edit in the line it types into.
-    void DateTime(const QDateTimeEdit& edit) {
-        const QString text = edit.text();
-        const auto* line = edit.findChild<const QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
-        if (text.trimmed().isEmpty() || line == nullptr) {
-            return;
-        }
-        Edited(edit, *line, text);
-    }
-
-    // A line edit draws its text inside its frame, contents and text
-    // margins, two pixels in from either side.
-    void Edited(const QWidget& owner, const QLineEdit& line, const QString& text) {
-        constexpr int kLineEditMargin = 2;
-        // A cell's edit scrolled all but its frame out of its view shows
-        // no line, and so no text, to be cut.
-        if (ScrolledOutOfItemView(&line)) {
-            return;
-        }
-        const QMargins margins = line.textMargins();
-        const int frame = line.hasFrame() ? line.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &line) : 0;
-        const int contents = line.contentsRect().width() - margins.left() - margins.right() - 2 * frame;
-        const int clipped = VisibleWidth(&line, m_root) - (line.width() - contents);
-        Note(owner, text, line.fontMetrics().horizontalAdvance(text) + 2 * kLineEditMargin,
-             std::min(contents, clipped));
     }
 
     void GroupBox(const QGroupBox& box) {

@@ -34,15 +34,17 @@ struct SCutText {
 };
 
 // Every visible label, button, check box, group box title, tab, item-view
-// cell, header section, combo box value and date or time edit under `root`
-// whose text does not fit its room (a cell also when its view draws it
-// elided, however much room it measures), every single-line label, button,
-// combo box and line edit (a spin box's or date edit's included) lower than
-// the text its font draws, every widget whose layout has less room than its
-// least size (so that it squeezes what it holds), and every visible push button that acts
-// on its window and lies, wholly or in part, outside what the window shows
-// without scrolling (a row's button in an item view scrolls with its rows
-// and does not count), in widget order. Only what is shown counts: hidden widgets, collapsed
+// cell, header section, combo box value, and line, spin, date or time edit
+// under `root` whose text does not fit its room (a cell also when its view
+// draws it elided, however much room it measures; an edit's text as it
+// draws it, password dots and an input mask's blanks included), every
+// single-line label, button, combo box and line edit (a spin box's or date
+// edit's included) lower than the text its font draws, every widget whose
+// layout has less room than its least size (so that it squeezes what it
+// holds), and every visible push button that acts on its window and lies,
+// wholly or in part, outside what the window shows without scrolling (a
+// row's button in an item view scrolls with its rows and does not count),
+// in widget order. Only what is shown counts: hidden widgets, collapsed
 // tree rows and cells scrolled out of the view are skipped.
 std::vector<SCutText> FindCutTexts(const QWidget* root);
 

@@ -841,8 +841,10 @@ TEST_P(WidgetTest, CombosAndTimeFieldsGrowToTheirValuesAtTheProgramFont) {
         } else {
             const auto* line = field->findChild<QLineEdit*>();
             ASSERT_NE(line, nullptr);
+            // Its margins and a pixel for the cursor too: a line without
+            // that pixel scrolls its text when the cursor reaches the end.
             EXPECT_GE(line->contentsRect().width(),
-                      line->fontMetrics().horizontalAdvance(static_cast<QDateTimeEdit*>(field)->text()) + 4)
+                      line->fontMetrics().horizontalAdvance(static_cast<QDateTimeEdit*>(field)->text()) + 5)
                 << c.name;
         }
     }

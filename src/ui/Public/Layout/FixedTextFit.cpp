@@ -26,7 +26,9 @@ KELO_WIDGET_NS_BEGIN
 namespace {
 
 // A date or time edit's line stands in the field its style leaves beside
-// the step buttons, and draws its text two pixels in from either side.
+// the step buttons, and draws its text two pixels in from either side with
+// a pixel kept for the cursor: a text that leaves the cursor no pixel is
+// scrolled by the line when the cursor reaches its end.
 int DateTimeNeeds(const QDateTimeEdit& edit) {
     constexpr int kLineEditMargin = 2;
     if (edit.text().trimmed().isEmpty()) {
@@ -51,7 +53,8 @@ int DateTimeNeeds(const QDateTimeEdit& edit) {
         const int contents = line->contentsRect().width() - margins.left() - margins.right() - 2 * frame;
         around = std::max(around, edit.width() - contents);
     }
-    return edit.fontMetrics().horizontalAdvance(edit.text()) + 2 * kLineEditMargin + around;
+    constexpr int kCursorPixel = 1;
+    return edit.fontMetrics().horizontalAdvance(edit.text()) + 2 * kLineEditMargin + kCursorPixel + around;
 }
 
 // A combo box that names its current value in its tooltip as it changes.

@@ -150,8 +150,9 @@ TEST_F(EmailAccountDialogTest, CancelAndCloseLeaveThePair) {
     }
 }
 
-// At the program's font "Email Address:" and the 160 px field beside it
-// need more than the designed 280 px: the dialog widens to them.
+// At the program's font "Email Address:" and the field beside it, fixed
+// wide enough for an address, need more than the designed 280 px: the
+// dialog widens to them.
 TEST_F(EmailAccountDialogTest, TheCaptionsReadWholeAtTheProgramsFont) {
     const QFont before = QApplication::font();
     QApplication::setFont(KeloProgramFont());
@@ -162,7 +163,9 @@ TEST_F(EmailAccountDialogTest, TheCaptionsReadWholeAtTheProgramsFont) {
         QCoreApplication::processEvents();
         const std::vector<std::string> cut = DescribeEachCutText(FindCutTexts(&dialog));
         EXPECT_TRUE(cut.empty()) << cut.size() << " cut, first: " << (cut.empty() ? "" : cut[0]);
-        EXPECT_EQ(160, Field(&dialog, "m_plineEdit_Address")->width());
+        const QWidget* address = Field(&dialog, "m_plineEdit_Address");
+        EXPECT_EQ(address->maximumWidth(), address->minimumWidth());
+        EXPECT_EQ(address->maximumWidth(), address->width());
     }
     QApplication::setFont(before);
 }
