@@ -26,6 +26,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
+#include <QCheckBox>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,11 +51,14 @@
 #include "windows/CAlarmDeviceBaseUI.h"
 #include "ConfigWithDevThread.h"
 #include "operation/CTriggerOperation.h"
+#include "ipc/CIPCState.h"
+#include "YKConfigPageHelper.h"
 #include "remoteconfig/AlarmHostWindowFixture.h"
 #include "remoteconfig/MatrixPanelFixture.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "record/CEventScheduleConfig.h"
 #include "remoteconfig/DevicePageSteps.h"
+#include "remoteconfig/IPChannelAbility.h"
 #include "sim/AdvanceClock.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimLogControl.h"
@@ -1342,7 +1346,21 @@ protected:
         const char* told;
         // What else must hold once the box was told: the fault, or empty.
         std::function<std::string()> left;
+        // A later call failing as well, as the read after a failed save
+        // meets the same device; none while its function is null.
+        SFailingCall then{nullptr, 0, 0, 0};
     };
+
+    // The IP channel page's link and security state reads.
+    static constexpr int64_t kLinkStatesGet = 6126;
+    static constexpr int64_t kSecurityLevelsGet = 13001;
+    // The Wi-Fi page's WPS record, on the lobby camera.
+    static constexpr int64_t kWpsGet = 3218;
+    static constexpr int64_t kWpsSet = 3219;
+    static constexpr const char* kLobbyCamera = "192.0.2.21";
+    // The NAT record's write, and the router state the page reads after it.
+    static constexpr int64_t kNatSet = 6112;
+    static constexpr const char* kNatState = "NET_DVR_GetUpnpNatState";
 
     void TearDown() override {
         m_logPage.reset();
@@ -1356,6 +1374,17 @@ protected:
         return [this](const std::function<void()>& steps) {
             m_treeName = "m_treeView";
             if (OpenMatrix() == nullptr) {
+                return false;
+            }
+            steps();
+            return true;
+        };
+    }
+    // The device window of the device at `address`.
+    InWindowOf InDeviceAt(const char* address) {
+        return [this, address](const std::function<void()>& steps) {
+            m_treeName = "m_pMainTreeView";
+            if (Open(address) == nullptr) {
                 return false;
             }
             steps();
@@ -1424,6 +1453,60 @@ protected:
         m_dialogAnswer = nullptr;
         EXPECT_EQ(1, dialogs.run.shown) << "the search ran";
     }
+    // The IP channel page with the state columns its start channel's
+    // ability offers, which the page reads the states for.
+    std::function<void()> ChannelsWithStates(bool visit) {
+        return [this, visit] {
+            std::map<int, YKConfig::DynChannelAbility> abilities;
+            abilities.emplace(33, kelotest::IPChannelAbility(33));
+            m_window->SetIPChannelAbilities(abilities, {});
+            if (visit) {
+                VisitOf(EHostFamily::Device, EHostedPage::DeviceChannels)();
+            }
+        };
+    }
+    // The state button pressed, its dialog counted and closed.
+    void PressChannelStates() {
+        m_stateDialogs = 0;
+        m_dialogAnswer = [this](QDialog& dialog) {
+            m_stateDialogs += dynamic_cast<YKConfig::CIPCState*>(&dialog) != nullptr ? 1 : 0;
+            return 0;
+        };
+        // The page is one of the window's own form.
+        auto* button = m_window->findChild<QPushButton*>(QStringLiteral("m_pIPCStateBtn"));
+        ASSERT_NE(nullptr, button);
+        button->click();
+        QCoreApplication::processEvents();
+        m_dialogAnswer = nullptr;
+    }
+    QWidget* Hosted(EHostedPage id) { return m_window->HostedPage<QWidget>(id); }
+    void PressApply(EHostedPage id) {
+        YKConfig::ConfirmButtonOf(Hosted(id))->click();
+        QCoreApplication::processEvents();
+    }
+    // The NAT page's mapping changed, so that Apply sends it.
+    void ChangeNatMapping() {
+        VisitOf(EHostFamily::Device, EHostedPage::UPnP)();
+        Hosted(EHostedPage::UPnP)
+            ->findChild<QLineEdit*>(QStringLiteral("m_plineEdit_WebServerPort"))
+            ->setText(QStringLiteral("8086"));
+    }
+    // An unread router state shows its ports without a word of state.
+    std::string NatStateUnread() {
+        auto* table =
+            Hosted(EHostedPage::UPnP)->findChild<YKConfig::CTableView*>(QStringLiteral("m_ptreeView_PortStatus"));
+        std::string row;
+        for (int column = 0; column < 5; ++column) {
+            row += table->GetText(0, column).toStdString() + "|";
+        }
+        return row == "HTTP Port|||||" ? std::string() : "the router state shows " + row;
+    }
+    void ToggleWps() {
+        VisitOf(EHostFamily::Device, EHostedPage::Wifi)();
+        auto* wps = Hosted(EHostedPage::Wifi)->findChild<QCheckBox*>(QStringLiteral("m_pcheckBox_WPS"));
+        wps->setChecked(!wps->isChecked());
+    }
+
     int MatrixLogRows() const { return m_logPage != nullptr ? m_logPage->Form()->m_pLogTreeView->GetRowCount() : -1; }
 
     std::vector<SRow> Rows() {
@@ -1498,6 +1581,67 @@ protected:
              VisitOf(EHostFamily::Device, EHostedPage::EventException),
              "Error: Get alarm output parameters failed.",
              {}},
+            {"IP channel page visited, its link state read failing",
+             In(EHostFamily::Device),
+             ChannelsWithStates(false),
+             {"NET_DVR_GetDVRConfig", kLinkStatesGet, 1, error},
+             VisitOf(EHostFamily::Device, EHostedPage::DeviceChannels),
+             "Error: Get IP channel link state failed.",
+             {}},
+            {"IP channel page visited, its security level read failing",
+             In(EHostFamily::Device),
+             ChannelsWithStates(false),
+             {"NET_DVR_GetDVRConfig", kSecurityLevelsGet, 1, error},
+             VisitOf(EHostFamily::Device, EHostedPage::DeviceChannels),
+             "Error: Get IP channel security level failed.",
+             {}},
+            {"IP channel state button pressed, its link state read failing",
+             In(EHostFamily::Device),
+             ChannelsWithStates(true),
+             {"NET_DVR_GetDVRConfig", kLinkStatesGet, 1, error},
+             [this] { PressChannelStates(); },
+             "Error: Get IP channel link state failed.",
+             [this] {
+                 // The dialog still opens, empty, after the box.
+                 return m_stateDialogs == 1 ? std::string()
+                                            : std::to_string(m_stateDialogs) + " state dialogs, not one";
+             }},
+            {"Wi-Fi page visited, its WPS read failing",
+             InDeviceAt(kLobbyCamera),
+             {},
+             {"NET_DVR_GetDVRConfig", kWpsGet, 1, error},
+             VisitOf(EHostFamily::Device, EHostedPage::Wifi),
+             "Error: Get WPS failed.",
+             {}},
+            {"Wi-Fi Apply of a changed WPS, its write failing",
+             InDeviceAt(kLobbyCamera),
+             [this] { ToggleWps(); },
+             {"NET_DVR_SetDVRConfig", kWpsSet, 1, error},
+             [this] { PressApply(EHostedPage::Wifi); },
+             "Error: Save WPS failed.",
+             {}},
+            {"NAT Apply of a changed mapping, its write and the state read after it failing",
+             In(EHostFamily::Device),
+             [this] { ChangeNatMapping(); },
+             {"NET_DVR_SetDVRConfig", kNatSet, 1, error},
+             [this] { PressApply(EHostedPage::UPnP); },
+             "Error: Save NAT Settings failed.",
+             [this] { return NatStateUnread(); },
+             {kNatState, simctl::kAnyCall, 1, error}},
+            {"NAT Apply of a changed mapping, the state read after it failing",
+             In(EHostFamily::Device),
+             [this] { ChangeNatMapping(); },
+             {kNatState, simctl::kAnyCall, 1, error},
+             [this] { PressApply(EHostedPage::UPnP); },
+             "Error: Get NAT Settings failed.",
+             [this] { return NatStateUnread(); }},
+            {"NAT page visited, its state read failing",
+             In(EHostFamily::Device),
+             {},
+             {kNatState, simctl::kAnyCall, 1, error},
+             VisitOf(EHostFamily::Device, EHostedPage::UPnP),
+             "Error: Get NAT Settings failed.",
+             [this] { return NatStateUnread(); }},
         };
     }
 
@@ -1530,6 +1674,7 @@ protected:
     }
 
     std::unique_ptr<YKConfig::CShowLog> m_logPage;
+    int m_stateDialogs = 0;
 };
 
 TEST_F(SingleFailureTest, EachSingleFailureIsToldOnceNamingItsSetting) {
@@ -1539,6 +1684,7 @@ TEST_F(SingleFailureTest, EachSingleFailureIsToldOnceNamingItsSetting) {
         std::vector<std::string> events;
         size_t failed = 0;
         std::string left;
+        std::vector<std::string> again;
         const bool opened = row.window([&] {
             if (row.ready) {
                 row.ready();
@@ -1546,6 +1692,9 @@ TEST_F(SingleFailureTest, EachSingleFailureIsToldOnceNamingItsSetting) {
             TakeEvents();
             simctl::ClearCallLog();
             simctl::FailNthCall(row.call.function, row.call.error, row.call.n, row.call.command);
+            if (row.then.function != nullptr) {
+                simctl::FailNthCall(row.then.function, row.then.error, row.then.n, row.then.command);
+            }
             row.act();
             events = TakeEvents();
             failed = FailedCalls(row.call);
@@ -1553,6 +1702,10 @@ TEST_F(SingleFailureTest, EachSingleFailureIsToldOnceNamingItsSetting) {
             if (row.left) {
                 left = row.left();
             }
+            // Told once a visit or press: the same again, answered, is
+            // silent.
+            row.act();
+            again = TakeEvents();
         });
         if (!opened) {
             faults.push_back(row.what + ": the window does not open");
@@ -1568,6 +1721,9 @@ TEST_F(SingleFailureTest, EachSingleFailureIsToldOnceNamingItsSetting) {
         }
         if (!left.empty()) {
             faults.push_back(row.what + ": " + left);
+        }
+        if (Boxes(again) != 0) {
+            faults.push_back(row.what + ": told again once it answered: " + again.front().substr(0, 160));
         }
     }
     EXPECT_TRUE(faults.empty()) << Joined("one call failing", faults);
