@@ -38,9 +38,11 @@
 #include "CDevConfigUnify.h"
 #include "CPageContext.h"
 #include "CRecordPage.h"
+#include "CYKRemErrorCode.h"
 #include "DeviceArrayConfigRows.h"
 #include "DeviceConfigRows.h"
 #include "HeapHighWater.h"
+#include "StreamConfigInterface.h"
 #include "StreamConfigRows.h"
 #include "CZHVServerConfig.h"
 #include "devlog/CShowLog.h"
@@ -1318,13 +1320,16 @@ TEST_F(PageKitHostileTest, PanelConfigurationRecordsOfZBytesOpenAndAreKept) {
 // call fails during a visit, a press or a search while the others answer.
 // Each row is told once, in the page's box naming its setting with the
 // failing call's error, and leaves what it must (the rows of a cut log, an
-// edit unsent).
+// edit unsent); the same action, answered, tells nothing more. A worker's
+// step that fails before any call records no error: its box names none,
+// never the one the GUI thread's own calls left.
 class SingleFailureTest : public PageKitHostileTest {
 protected:
     // The IP alarm output list's read command.
     static constexpr int64_t kIpAlarmOutputsGet = 6185;
 
-    // The `n`-th call of `function` passing `command` fails with `error`.
+    // The `n`-th call of `function` passing `command` fails with `error`;
+    // no call while `function` is null, whose box names no error.
     struct SFailingCall {
         const char* function;
         int64_t command;
@@ -1349,8 +1354,15 @@ protected:
         // A later call failing as well, as the read after a failed save
         // meets the same device; none while its function is null.
         SFailingCall then{nullptr, 0, 0, 0};
+        // What `ready` broke besides the calls' faults, put right before
+        // the action is repeated.
+        std::function<void()> answered{};
     };
 
+    // The alarm panel's zone record, which its subsystem page reads on a
+    // worker, and an error no call of theirs records.
+    static constexpr int kZoneRecord = 12289;
+    static constexpr uint32_t kStaleError = 77;
     // The IP channel page's link and security state reads.
     static constexpr int64_t kLinkStatesGet = 6126;
     static constexpr int64_t kSecurityLevelsGet = 13001;
@@ -1453,6 +1465,27 @@ protected:
         m_dialogAnswer = nullptr;
         EXPECT_EQ(1, dialogs.run.shown) << "the search ran";
     }
+    // The panel's zone records cut from the window's login, so that the
+    // reader's every step fails before it asks the panel and records no
+    // error; `loggedIn` gives them the login back.
+    std::function<void()> ZonesLoggedIn(bool loggedIn) {
+        return [this, loggedIn] {
+            YKConfig::CDevConfigUnify* hub = PagesHub();
+            ASSERT_NE(nullptr, hub);
+            YKConfig::StreamConfigInterface* zones = hub->GetStreamConfigByID(kZoneRecord);
+            ASSERT_NE(nullptr, zones);
+            zones->SetUserID(loggedIn ? hub->GetUserID() : -1);
+        };
+    }
+    // The GUI thread's last error left by some call of its own, then the
+    // action.
+    static std::function<void()> AfterAStaleError(const std::function<void()>& act) {
+        return [act] {
+            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, kStaleError);
+            act();
+        };
+    }
+
     // The IP channel page with the state columns its start channel's
     // ability offers, which the page reads the states for.
     std::function<void()> ChannelsWithStates(bool visit) {
@@ -1635,6 +1668,15 @@ protected:
              [this] { PressApply(EHostedPage::UPnP); },
              "Error: Get NAT Settings failed.",
              [this] { return NatStateUnread(); }},
+            {"panel subsystem page visited, its zone reader failing before any call",
+             In(EHostFamily::AlarmConfig),
+             ZonesLoggedIn(false),
+             {nullptr, 0, 0, 0},
+             AfterAStaleError(VisitOf(EHostFamily::AlarmConfig, EHostedPage::AlarmSubsystem)),
+             "Error: Failed to read zone ",
+             {},
+             {nullptr, 0, 0, 0},
+             ZonesLoggedIn(true)},
             {"NAT page visited, its state read failing",
              In(EHostFamily::Device),
              {},
@@ -1648,6 +1690,9 @@ protected:
     // The calls of the row's function that failed with its error since the
     // log was cleared.
     static size_t FailedCalls(const SFailingCall& call) {
+        if (call.function == nullptr) {
+            return 0;
+        }
         size_t failed = 0;
         for (const simctl::CallRecord& record : simctl::CallLog()) {
             failed += record.function == call.function && !record.ok && record.error == call.error ? 1 : 0;
@@ -1655,7 +1700,7 @@ protected:
         return failed;
     }
     // What is wrong with the boxes the action showed: one box, beginning
-    // with `told` and carrying the device's error.
+    // with `told` and carrying the device's error, or with error 0 none.
     static std::string ToldOnce(const std::vector<std::string>& events, const char* told, uint32_t error) {
         std::string all;
         const std::string* box = nullptr;
@@ -1665,12 +1710,14 @@ protected:
                 box = &event;
             }
         }
-        if (Boxes(events) == 1 && box->rfind(told, 0) == 0 &&
-            box->find("[" + std::to_string(error) + "]") != std::string::npos) {
+        const bool named = error == 0
+                               ? box != nullptr && box->find("Error code") == std::string::npos
+                               : box != nullptr && box->find("[" + std::to_string(error) + "]") != std::string::npos;
+        if (Boxes(events) == 1 && box->rfind(told, 0) == 0 && named) {
             return std::string();
         }
-        return std::to_string(Boxes(events)) + " boxes, not one beginning \"" + told + "\" with error " +
-               std::to_string(error) + all;
+        return std::to_string(Boxes(events)) + " boxes, not one beginning \"" + told + "\" with " +
+               (error == 0 ? std::string("no error") : "error " + std::to_string(error)) + all;
     }
 
     std::unique_ptr<YKConfig::CShowLog> m_logPage;
@@ -1691,7 +1738,9 @@ TEST_F(SingleFailureTest, EachSingleFailureIsToldOnceNamingItsSetting) {
             }
             TakeEvents();
             simctl::ClearCallLog();
-            simctl::FailNthCall(row.call.function, row.call.error, row.call.n, row.call.command);
+            if (row.call.function != nullptr) {
+                simctl::FailNthCall(row.call.function, row.call.error, row.call.n, row.call.command);
+            }
             if (row.then.function != nullptr) {
                 simctl::FailNthCall(row.then.function, row.then.error, row.then.n, row.then.command);
             }
@@ -1702,6 +1751,9 @@ TEST_F(SingleFailureTest, EachSingleFailureIsToldOnceNamingItsSetting) {
             if (row.left) {
                 left = row.left();
             }
+            if (row.answered) {
+                row.answered();
+            }
             // Told once a visit or press: the same again, answered, is
             // silent.
             row.act();
@@ -1711,7 +1763,7 @@ TEST_F(SingleFailureTest, EachSingleFailureIsToldOnceNamingItsSetting) {
             faults.push_back(row.what + ": the window does not open");
             continue;
         }
-        if (failed == 0) {
+        if (row.call.function != nullptr && failed == 0) {
             faults.push_back(row.what + ": " + row.call.function + " never failed");
             continue;
         }
