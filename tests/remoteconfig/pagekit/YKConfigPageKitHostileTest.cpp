@@ -1360,8 +1360,9 @@ protected:
     };
 
     // The alarm panel's zone record, which its subsystem page reads on a
-    // worker, and an error no call of theirs records.
+    // worker.
     static constexpr int kZoneRecord = 12289;
+    // What some call of the GUI thread's own left as its last error.
     static constexpr uint32_t kStaleError = 77;
     // The IP channel page's link and security state reads.
     static constexpr int64_t kLinkStatesGet = 6126;
@@ -1512,22 +1513,34 @@ protected:
         QCoreApplication::processEvents();
         m_dialogAnswer = nullptr;
     }
-    QWidget* Hosted(EHostedPage id) { return m_window->HostedPage<QWidget>(id); }
+    // The widget `name` of the window's page `id`, or a failure.
+    template <class T>
+    T* OnPage(EHostedPage id, const char* name) {
+        QWidget* page = m_window->HostedPage<QWidget>(id);
+        T* widget = page != nullptr ? page->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+        EXPECT_NE(nullptr, widget) << "page " << static_cast<int>(id) << " has no " << name;
+        return widget;
+    }
     void PressApply(EHostedPage id) {
-        YKConfig::ConfirmButtonOf(Hosted(id))->click();
+        QWidget* page = m_window->HostedPage<QWidget>(id);
+        QPushButton* confirm = page != nullptr ? YKConfig::ConfirmButtonOf(page) : nullptr;
+        ASSERT_NE(nullptr, confirm) << "page " << static_cast<int>(id) << " has no Apply";
+        confirm->click();
         QCoreApplication::processEvents();
     }
     // The NAT page's mapping changed, so that Apply sends it.
     void ChangeNatMapping() {
         VisitOf(EHostFamily::Device, EHostedPage::UPnP)();
-        Hosted(EHostedPage::UPnP)
-            ->findChild<QLineEdit*>(QStringLiteral("m_plineEdit_WebServerPort"))
-            ->setText(QStringLiteral("8086"));
+        if (auto* port = OnPage<QLineEdit>(EHostedPage::UPnP, "m_plineEdit_WebServerPort")) {
+            port->setText(QStringLiteral("8086"));
+        }
     }
     // An unread router state shows its ports without a word of state.
     std::string NatStateUnread() {
-        auto* table =
-            Hosted(EHostedPage::UPnP)->findChild<YKConfig::CTableView*>(QStringLiteral("m_ptreeView_PortStatus"));
+        auto* table = OnPage<YKConfig::CTableView>(EHostedPage::UPnP, "m_ptreeView_PortStatus");
+        if (table == nullptr) {
+            return "no router state";
+        }
         std::string row;
         for (int column = 0; column < 5; ++column) {
             row += table->GetText(0, column).toStdString() + "|";
@@ -1536,8 +1549,9 @@ protected:
     }
     void ToggleWps() {
         VisitOf(EHostFamily::Device, EHostedPage::Wifi)();
-        auto* wps = Hosted(EHostedPage::Wifi)->findChild<QCheckBox*>(QStringLiteral("m_pcheckBox_WPS"));
-        wps->setChecked(!wps->isChecked());
+        if (auto* wps = OnPage<QCheckBox>(EHostedPage::Wifi, "m_pcheckBox_WPS")) {
+            wps->setChecked(!wps->isChecked());
+        }
     }
 
     int MatrixLogRows() const { return m_logPage != nullptr ? m_logPage->Form()->m_pLogTreeView->GetRowCount() : -1; }
