@@ -147,10 +147,12 @@ bool LastErrorIsNotSupported() {
     return CYKRemErrorCode::KindOf(error) == kSdkKind && CYKRemErrorCode::CodeOf(error) == kNotSupported;
 }
 
-QString ReadFailureText(const QString& name) {
+QString ReadFailureText(const QString& name) { return FailureTextOf(name, true) + CErrorInfoMgr::GetErrorInfo(); }
+
+QString FailureTextOf(const QString& name, bool get) {
     // The message service's own words, so the texts match its other ones.
-    return CBusinessInterfaceMgr::tr("Get ") + name + CBusinessInterfaceMgr::tr(" failed") +
-           CBusinessInterfaceMgr::tr(".") + CErrorInfoMgr::GetErrorInfo();
+    return (get ? CBusinessInterfaceMgr::tr("Get ") : CBusinessInterfaceMgr::tr("Save ")) + name +
+           CBusinessInterfaceMgr::tr(" failed") + CBusinessInterfaceMgr::tr(".");
 }
 
 void ShowReadFailures(QWidget* page, const QStringList& failures) {

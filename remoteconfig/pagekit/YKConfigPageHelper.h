@@ -91,6 +91,9 @@ bool LastErrorIsNotSupported();
 // "Get <name> failed." with the library's last error, taken when the read
 // failed: a later read that succeeds may clear the error.
 QString ReadFailureText(const QString& name);
+// "Get <name> failed." (or "Save" for a failed send) alone: for a failure
+// that recorded no error of its own.
+QString FailureTextOf(const QString& name, bool get);
 // A page's failed reads, in one error box over the page; nothing for an
 // empty list.
 void ShowReadFailures(QWidget* page, const QStringList& failures);

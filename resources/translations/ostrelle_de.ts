@@ -19589,6 +19589,10 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Import data success.</source>
         <translation type="unfinished"></translation>
     </message>

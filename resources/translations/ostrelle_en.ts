@@ -19612,6 +19612,10 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</translation>
         <translation>Data</translation>
     </message>
     <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
         <source>Import data success.</source>
         <translation>Import data success.</translation>
     </message>

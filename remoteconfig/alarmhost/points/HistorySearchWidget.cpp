@@ -292,10 +292,15 @@ void HistorySearchWidget::OnSearch() {
         return;
     }
     // Told once the worker is through, with the error its fetch met: the
-    // GUI thread's own last error names some call of its own.
+    // GUI thread's own last error names some call of its own, so a failure
+    // that met none (the panel's own end of a search) is told without one.
     if (worker.Failed()) {
-        worker.AdoptFailure();
-        OnFailed();
+        const QString name = HistorySearchRules::SettingName();
+        if (worker.AdoptFailure() && !Context().LastErrorTextOf(this, name, false).isEmpty()) {
+            OnFailed();
+        } else {
+            Context().Inform(this, FailureTextOf(name, false), tr("Error"));
+        }
     }
 }
 

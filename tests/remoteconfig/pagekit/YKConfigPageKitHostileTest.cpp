@@ -26,6 +26,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
+#include <QCheckBox>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,9 +38,11 @@
 #include "CDevConfigUnify.h"
 #include "CPageContext.h"
 #include "CRecordPage.h"
+#include "CYKRemErrorCode.h"
 #include "DeviceArrayConfigRows.h"
 #include "DeviceConfigRows.h"
 #include "HeapHighWater.h"
+#include "StreamConfigInterface.h"
 #include "StreamConfigRows.h"
 #include "CZHVServerConfig.h"
 #include "devlog/CShowLog.h"
@@ -50,11 +53,14 @@
 #include "windows/CAlarmDeviceBaseUI.h"
 #include "ConfigWithDevThread.h"
 #include "operation/CTriggerOperation.h"
+#include "ipc/CIPCState.h"
+#include "YKConfigPageHelper.h"
 #include "remoteconfig/AlarmHostWindowFixture.h"
 #include "remoteconfig/MatrixPanelFixture.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "record/CEventScheduleConfig.h"
 #include "remoteconfig/DevicePageSteps.h"
+#include "remoteconfig/IPChannelAbility.h"
 #include "sim/AdvanceClock.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimLogControl.h"
@@ -1314,13 +1320,16 @@ TEST_F(PageKitHostileTest, PanelConfigurationRecordsOfZBytesOpenAndAreKept) {
 // call fails during a visit, a press or a search while the others answer.
 // Each row is told once, in the page's box naming its setting with the
 // failing call's error, and leaves what it must (the rows of a cut log, an
-// edit unsent).
+// edit unsent); the same action, answered, tells nothing more. A worker's
+// step that fails before any call records no error: its box names none,
+// never the one the GUI thread's own calls left.
 class SingleFailureTest : public PageKitHostileTest {
 protected:
     // The IP alarm output list's read command.
     static constexpr int64_t kIpAlarmOutputsGet = 6185;
 
-    // The `n`-th call of `function` passing `command` fails with `error`.
+    // The `n`-th call of `function` passing `command` fails with `error`;
+    // no call while `function` is null, whose box names no error.
     struct SFailingCall {
         const char* function;
         int64_t command;
@@ -1342,7 +1351,29 @@ protected:
         const char* told;
         // What else must hold once the box was told: the fault, or empty.
         std::function<std::string()> left;
+        // A later call failing as well, as the read after a failed save
+        // meets the same device; none while its function is null.
+        SFailingCall then{nullptr, 0, 0, 0};
+        // What `ready` broke besides the calls' faults, put right before
+        // the action is repeated.
+        std::function<void()> answered{};
     };
+
+    // The alarm panel's zone record, which its subsystem page reads on a
+    // worker.
+    static constexpr int kZoneRecord = 12289;
+    // What some call of the GUI thread's own left as its last error.
+    static constexpr uint32_t kStaleError = 77;
+    // The IP channel page's link and security state reads.
+    static constexpr int64_t kLinkStatesGet = 6126;
+    static constexpr int64_t kSecurityLevelsGet = 13001;
+    // The Wi-Fi page's WPS record, on the lobby camera.
+    static constexpr int64_t kWpsGet = 3218;
+    static constexpr int64_t kWpsSet = 3219;
+    static constexpr const char* kLobbyCamera = "192.0.2.21";
+    // The NAT record's write, and the router state the page reads after it.
+    static constexpr int64_t kNatSet = 6112;
+    static constexpr const char* kNatState = "NET_DVR_GetUpnpNatState";
 
     void TearDown() override {
         m_logPage.reset();
@@ -1356,6 +1387,17 @@ protected:
         return [this](const std::function<void()>& steps) {
             m_treeName = "m_treeView";
             if (OpenMatrix() == nullptr) {
+                return false;
+            }
+            steps();
+            return true;
+        };
+    }
+    // The device window of the device at `address`.
+    InWindowOf InDeviceAt(const char* address) {
+        return [this, address](const std::function<void()>& steps) {
+            m_treeName = "m_pMainTreeView";
+            if (Open(address) == nullptr) {
                 return false;
             }
             steps();
@@ -1424,6 +1466,94 @@ protected:
         m_dialogAnswer = nullptr;
         EXPECT_EQ(1, dialogs.run.shown) << "the search ran";
     }
+    // The panel's zone records cut from the window's login, so that the
+    // reader's every step fails before it asks the panel and records no
+    // error; `loggedIn` gives them the login back.
+    std::function<void()> ZonesLoggedIn(bool loggedIn) {
+        return [this, loggedIn] {
+            YKConfig::CDevConfigUnify* hub = PagesHub();
+            ASSERT_NE(nullptr, hub);
+            YKConfig::StreamConfigInterface* zones = hub->GetStreamConfigByID(kZoneRecord);
+            ASSERT_NE(nullptr, zones);
+            zones->SetUserID(loggedIn ? hub->GetUserID() : -1);
+        };
+    }
+    // The GUI thread's last error left by some call of its own, then the
+    // action.
+    static std::function<void()> AfterAStaleError(const std::function<void()>& act) {
+        return [act] {
+            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, kStaleError);
+            act();
+        };
+    }
+
+    // The IP channel page with the state columns its start channel's
+    // ability offers, which the page reads the states for.
+    std::function<void()> ChannelsWithStates(bool visit) {
+        return [this, visit] {
+            std::map<int, YKConfig::DynChannelAbility> abilities;
+            abilities.emplace(33, kelotest::IPChannelAbility(33));
+            m_window->SetIPChannelAbilities(abilities, {});
+            if (visit) {
+                VisitOf(EHostFamily::Device, EHostedPage::DeviceChannels)();
+            }
+        };
+    }
+    // The state button pressed, its dialog counted and closed.
+    void PressChannelStates() {
+        m_stateDialogs = 0;
+        m_dialogAnswer = [this](QDialog& dialog) {
+            m_stateDialogs += dynamic_cast<YKConfig::CIPCState*>(&dialog) != nullptr ? 1 : 0;
+            return 0;
+        };
+        // The page is one of the window's own form.
+        auto* button = m_window->findChild<QPushButton*>(QStringLiteral("m_pIPCStateBtn"));
+        ASSERT_NE(nullptr, button);
+        button->click();
+        QCoreApplication::processEvents();
+        m_dialogAnswer = nullptr;
+    }
+    // The widget `name` of the window's page `id`, or a failure.
+    template <class T>
+    T* OnPage(EHostedPage id, const char* name) {
+        QWidget* page = m_window->HostedPage<QWidget>(id);
+        T* widget = page != nullptr ? page->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+        EXPECT_NE(nullptr, widget) << "page " << static_cast<int>(id) << " has no " << name;
+        return widget;
+    }
+    void PressApply(EHostedPage id) {
+        QWidget* page = m_window->HostedPage<QWidget>(id);
+        QPushButton* confirm = page != nullptr ? YKConfig::ConfirmButtonOf(page) : nullptr;
+        ASSERT_NE(nullptr, confirm) << "page " << static_cast<int>(id) << " has no Apply";
+        confirm->click();
+        QCoreApplication::processEvents();
+    }
+    // The NAT page's mapping changed, so that Apply sends it.
+    void ChangeNatMapping() {
+        VisitOf(EHostFamily::Device, EHostedPage::UPnP)();
+        if (auto* port = OnPage<QLineEdit>(EHostedPage::UPnP, "m_plineEdit_WebServerPort")) {
+            port->setText(QStringLiteral("8086"));
+        }
+    }
+    // An unread router state shows its ports without a word of state.
+    std::string NatStateUnread() {
+        auto* table = OnPage<YKConfig::CTableView>(EHostedPage::UPnP, "m_ptreeView_PortStatus");
+        if (table == nullptr) {
+            return "no router state";
+        }
+        std::string row;
+        for (int column = 0; column < 5; ++column) {
+            row += table->GetText(0, column).toStdString() + "|";
+        }
+        return row == "HTTP Port|||||" ? std::string() : "the router state shows " + row;
+    }
+    void ToggleWps() {
+        VisitOf(EHostFamily::Device, EHostedPage::Wifi)();
+        if (auto* wps = OnPage<QCheckBox>(EHostedPage::Wifi, "m_pcheckBox_WPS")) {
+            wps->setChecked(!wps->isChecked());
+        }
+    }
+
     int MatrixLogRows() const { return m_logPage != nullptr ? m_logPage->Form()->m_pLogTreeView->GetRowCount() : -1; }
 
     std::vector<SRow> Rows() {
@@ -1498,12 +1628,85 @@ protected:
              VisitOf(EHostFamily::Device, EHostedPage::EventException),
              "Error: Get alarm output parameters failed.",
              {}},
+            {"IP channel page visited, its link state read failing",
+             In(EHostFamily::Device),
+             ChannelsWithStates(false),
+             {"NET_DVR_GetDVRConfig", kLinkStatesGet, 1, error},
+             VisitOf(EHostFamily::Device, EHostedPage::DeviceChannels),
+             "Error: Get IP channel link state failed.",
+             {}},
+            {"IP channel page visited, its security level read failing",
+             In(EHostFamily::Device),
+             ChannelsWithStates(false),
+             {"NET_DVR_GetDVRConfig", kSecurityLevelsGet, 1, error},
+             VisitOf(EHostFamily::Device, EHostedPage::DeviceChannels),
+             "Error: Get IP channel security level failed.",
+             {}},
+            {"IP channel state button pressed, its link state read failing",
+             In(EHostFamily::Device),
+             ChannelsWithStates(true),
+             {"NET_DVR_GetDVRConfig", kLinkStatesGet, 1, error},
+             [this] { PressChannelStates(); },
+             "Error: Get IP channel link state failed.",
+             [this] {
+                 // The dialog still opens, empty, after the box.
+                 return m_stateDialogs == 1 ? std::string()
+                                            : std::to_string(m_stateDialogs) + " state dialogs, not one";
+             }},
+            {"Wi-Fi page visited, its WPS read failing",
+             InDeviceAt(kLobbyCamera),
+             {},
+             {"NET_DVR_GetDVRConfig", kWpsGet, 1, error},
+             VisitOf(EHostFamily::Device, EHostedPage::Wifi),
+             "Error: Get WPS failed.",
+             {}},
+            {"Wi-Fi Apply of a changed WPS, its write failing",
+             InDeviceAt(kLobbyCamera),
+             [this] { ToggleWps(); },
+             {"NET_DVR_SetDVRConfig", kWpsSet, 1, error},
+             [this] { PressApply(EHostedPage::Wifi); },
+             "Error: Save WPS failed.",
+             {}},
+            {"NAT Apply of a changed mapping, its write and the state read after it failing",
+             In(EHostFamily::Device),
+             [this] { ChangeNatMapping(); },
+             {"NET_DVR_SetDVRConfig", kNatSet, 1, error},
+             [this] { PressApply(EHostedPage::UPnP); },
+             "Error: Save NAT Settings failed.",
+             [this] { return NatStateUnread(); },
+             {kNatState, simctl::kAnyCall, 1, error}},
+            {"NAT Apply of a changed mapping, the state read after it failing",
+             In(EHostFamily::Device),
+             [this] { ChangeNatMapping(); },
+             {kNatState, simctl::kAnyCall, 1, error},
+             [this] { PressApply(EHostedPage::UPnP); },
+             "Error: Get NAT Settings failed.",
+             [this] { return NatStateUnread(); }},
+            {"panel subsystem page visited, its zone reader failing before any call",
+             In(EHostFamily::AlarmConfig),
+             ZonesLoggedIn(false),
+             {nullptr, 0, 0, 0},
+             AfterAStaleError(VisitOf(EHostFamily::AlarmConfig, EHostedPage::AlarmSubsystem)),
+             "Error: Failed to read zone ",
+             {},
+             {nullptr, 0, 0, 0},
+             ZonesLoggedIn(true)},
+            {"NAT page visited, its state read failing",
+             In(EHostFamily::Device),
+             {},
+             {kNatState, simctl::kAnyCall, 1, error},
+             VisitOf(EHostFamily::Device, EHostedPage::UPnP),
+             "Error: Get NAT Settings failed.",
+             [this] { return NatStateUnread(); }},
         };
     }
 
     // The calls of the row's function that failed with its error since the
     // log was cleared.
     static size_t FailedCalls(const SFailingCall& call) {
+        if (call.function == nullptr) {
+            return 0;
+        }
         size_t failed = 0;
         for (const simctl::CallRecord& record : simctl::CallLog()) {
             failed += record.function == call.function && !record.ok && record.error == call.error ? 1 : 0;
@@ -1511,7 +1714,7 @@ protected:
         return failed;
     }
     // What is wrong with the boxes the action showed: one box, beginning
-    // with `told` and carrying the device's error.
+    // with `told` and carrying the device's error, or with error 0 none.
     static std::string ToldOnce(const std::vector<std::string>& events, const char* told, uint32_t error) {
         std::string all;
         const std::string* box = nullptr;
@@ -1521,15 +1724,18 @@ protected:
                 box = &event;
             }
         }
-        if (Boxes(events) == 1 && box->rfind(told, 0) == 0 &&
-            box->find("[" + std::to_string(error) + "]") != std::string::npos) {
+        const bool named = error == 0
+                               ? box != nullptr && box->find("Error code") == std::string::npos
+                               : box != nullptr && box->find("[" + std::to_string(error) + "]") != std::string::npos;
+        if (Boxes(events) == 1 && box->rfind(told, 0) == 0 && named) {
             return std::string();
         }
-        return std::to_string(Boxes(events)) + " boxes, not one beginning \"" + told + "\" with error " +
-               std::to_string(error) + all;
+        return std::to_string(Boxes(events)) + " boxes, not one beginning \"" + told + "\" with " +
+               (error == 0 ? std::string("no error") : "error " + std::to_string(error)) + all;
     }
 
     std::unique_ptr<YKConfig::CShowLog> m_logPage;
+    int m_stateDialogs = 0;
 };
 
 TEST_F(SingleFailureTest, EachSingleFailureIsToldOnceNamingItsSetting) {
@@ -1539,13 +1745,19 @@ TEST_F(SingleFailureTest, EachSingleFailureIsToldOnceNamingItsSetting) {
         std::vector<std::string> events;
         size_t failed = 0;
         std::string left;
+        std::vector<std::string> again;
         const bool opened = row.window([&] {
             if (row.ready) {
                 row.ready();
             }
             TakeEvents();
             simctl::ClearCallLog();
-            simctl::FailNthCall(row.call.function, row.call.error, row.call.n, row.call.command);
+            if (row.call.function != nullptr) {
+                simctl::FailNthCall(row.call.function, row.call.error, row.call.n, row.call.command);
+            }
+            if (row.then.function != nullptr) {
+                simctl::FailNthCall(row.then.function, row.then.error, row.then.n, row.then.command);
+            }
             row.act();
             events = TakeEvents();
             failed = FailedCalls(row.call);
@@ -1553,12 +1765,19 @@ TEST_F(SingleFailureTest, EachSingleFailureIsToldOnceNamingItsSetting) {
             if (row.left) {
                 left = row.left();
             }
+            if (row.answered) {
+                row.answered();
+            }
+            // Told once a visit or press: the same again, answered, is
+            // silent.
+            row.act();
+            again = TakeEvents();
         });
         if (!opened) {
             faults.push_back(row.what + ": the window does not open");
             continue;
         }
-        if (failed == 0) {
+        if (row.call.function != nullptr && failed == 0) {
             faults.push_back(row.what + ": " + row.call.function + " never failed");
             continue;
         }
@@ -1568,6 +1787,9 @@ TEST_F(SingleFailureTest, EachSingleFailureIsToldOnceNamingItsSetting) {
         }
         if (!left.empty()) {
             faults.push_back(row.what + ": " + left);
+        }
+        if (Boxes(again) != 0) {
+            faults.push_back(row.what + ": told again once it answered: " + again.front().substr(0, 160));
         }
     }
     EXPECT_TRUE(faults.empty()) << Joined("one call failing", faults);

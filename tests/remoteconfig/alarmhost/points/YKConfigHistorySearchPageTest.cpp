@@ -138,17 +138,34 @@ TEST_F(HistorySearchPageTest, AFailedSearchKeepsItsRowsAndSaysSo) {
 }
 
 // The fetch fails on the search thread, whose error store holds why: the
-// box names that error, not the GUI thread's last one.
-TEST_F(HistorySearchPageTest, AFetchThatFailsIsToldWithTheErrorItMet) {
-    ASSERT_TRUE(simctl::SetRemoteConfigScript(kDemoPanelId, 2060, "item,-1"));
+// box names that error, or none when the fetch met none (the panel's own
+// end of a search), never the GUI thread's last one, which some call of its
+// own left there.
+TEST_F(HistorySearchPageTest, AFetchThatFailsIsToldWithTheErrorItMetOrNone) {
+    const std::string told = "Error: Save Search History Data failed.";
+    const struct {
+        const char* what;
+        const char* script;
+        const char* error;  // what follows the text; none for a failure without an error
+    } cases[] = {
+        {"a fetch the SDK failed", "item,-1", "Error code is XRNetSDK.dll[11]."},
+        {"the panel's failure, which records no error", "item,1003", ""},
+    };
     ASSERT_NE(nullptr, OpenPage());
-    CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 77);
-    const std::vector<std::string> events = Search();
-    ASSERT_EQ(2u, events.size());
-    EXPECT_EQ("busy Please wait...", events[0]);
-    EXPECT_NE(std::string::npos, events[1].find("Save Search History Data failed.Error code is XRNetSDK.dll[11]."))
-        << events[1];
-    EXPECT_EQ(1, Table()->GetRowCount());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(simctl::SetRemoteConfigScript(kDemoPanelId, 2060, c.script));
+        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 77);
+        const std::vector<std::string> events = Search();
+        ASSERT_EQ(2u, events.size());
+        EXPECT_EQ("busy Please wait...", events[0]);
+        if (*c.error != '\0') {
+            EXPECT_EQ(0u, events[1].find(told + c.error)) << events[1];
+        } else {
+            EXPECT_EQ(told, events[1]);
+        }
+        EXPECT_EQ(1, Table()->GetRowCount());
+    }
 }
 
 // The window closed while the panel still says "not yet": the close ends

@@ -42,6 +42,7 @@
 #include "ipc/CIPCState.h"
 #include "ipc/IpcNetConfigRules.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
+#include "remoteconfig/IPChannelAbility.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
 
@@ -60,16 +61,7 @@ const uint32_t kRecordStatusGet = 6013;
 const uint32_t kRefused = 23;
 const int kGroupId = 8223;
 
-// The ability of channel `channel` as the device's document states it: the
-// camera upgrade, the record states and, when asked, a NIC choice.
-YKConfig::DynChannelAbility Ability(int channel, bool nicSelect) {
-    const std::string xml = "<DynChannelAbility version=\"2.0\"><channelNO>" + std::to_string(channel) +
-                            "</channelNO><chanNICConfig><NICSelect>" + (nicSelect ? "true" : "false") +
-                            "</NICSelect></chanNICConfig><IPCUpgradeAbility><supportChannelMode>true"
-                            "</supportChannelMode></IPCUpgradeAbility><ChannelRecordStatus><recordStatus "
-                            "opt=\"recording,notRecording\"/></ChannelRecordStatus></DynChannelAbility>";
-    return YKConfig::DynChannelAbility(xml);
-}
+using kelotest::IPChannelAbility;
 
 // Configuration calls of one function and command: "channel=<n>" each.
 std::vector<std::string> Calls(const char* function, uint32_t command) {
@@ -177,7 +169,7 @@ protected:
     void OpenChannels(const char* address, int startChannel, bool nicSelect = false) {
         ASSERT_NE(nullptr, Open(address));
         std::map<int, YKConfig::DynChannelAbility> abilities;
-        abilities.emplace(startChannel, Ability(startChannel, nicSelect));
+        abilities.emplace(startChannel, IPChannelAbility(startChannel, nicSelect));
         m_window->SetIPChannelAbilities(abilities, {});
         ASSERT_TRUE(Click(kChannelsItem, kSystemGroup));
     }
@@ -270,7 +262,7 @@ TEST_F(DeviceChannelsPageTest, ChannelsPastTheFirstGroupAndTheirStatesAndButtons
     addMode[4] = 1;
     ASSERT_TRUE(simctl::WriteDeviceConfig("rec70", 6124, 33, addMode));
     std::map<int, YKConfig::DynChannelAbility> poe;
-    poe.emplace(33, Ability(33, true));
+    poe.emplace(33, IPChannelAbility(33, true));
     m_window->SetIPChannelAbilities(poe, {33});
     Select(0);
     EXPECT_FALSE(Button("m_pDigitalRemBtn")->isEnabled());
@@ -943,52 +935,6 @@ TEST_F(DeviceChannelsPageTest, CustomProtocolsGoToTheWorkingCopyForApply) {
     EXPECT_TRUE(Calls("NET_DVR_SetDVRConfig", 6117).empty()) << "nothing sent before Apply";
 }
 
-// One state read failing while the others answer: the visit or the press
-// tells it once, naming the setting with the call's error, and the next one
-// with the device answering tells nothing.
-TEST_F(DeviceChannelsPageTest, AFailedStateReadIsToldOnceAVisitOrPress) {
-    const uint32_t kLinkStates = 6126;
-    const uint32_t kSecurityLevels = 13001;
-    const struct {
-        const char* what;
-        uint32_t command;
-        bool press;  // the state button, else a visit
-        const char* told;
-    } cases[] = {
-        {"a visit's link states", kLinkStates, false, "Error: Get IP channel link state failed."},
-        {"a visit's security levels", kSecurityLevels, false, "Error: Get IP channel security level failed."},
-        {"the state button's link states", kLinkStates, true, "Error: Get IP channel link state failed."},
-    };
-    OpenChannels(kDemoRecorder, 33);
-    ASSERT_TRUE(TakeEvents().empty());
-    int dialogs = 0;
-    m_dialogAnswer = [&dialogs](QDialog& dialog) {
-        dialogs += dynamic_cast<YKConfig::CIPCState*>(&dialog) != nullptr ? 1 : 0;
-        return 0;
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const auto act = [&] {
-            if (c.press) {
-                Button("m_pIPCStateBtn")->click();
-            } else {
-                ASSERT_TRUE(Click(kInformationItem, kSystemGroup));
-                ASSERT_TRUE(Click(kChannelsItem, kSystemGroup));
-            }
-            QCoreApplication::processEvents();
-        };
-        simctl::FailNextCall("NET_DVR_GetDVRConfig", NET_DVR_NETWORK_FAIL_CONNECT, 1, c.command);
-        dialogs = 0;
-        act();
-        ExpectToldOnce(TakeEvents(), c.told, NET_DVR_NETWORK_FAIL_CONNECT);
-        EXPECT_EQ(c.press ? 1 : 0, dialogs);
-        simctl::ClearFaults();
-        act();
-        const std::vector<std::string> again = TakeEvents();
-        EXPECT_TRUE(again.empty()) << again.front();
-    }
-}
-
 // Group 0 stating groups no recorder holds: every group is a blocking read
 // of a 50792-byte record the page keeps, so the fill, Refresh and the
 // channel dialog ask for at most the 8 groups a recorder can hold, on each
@@ -1030,7 +976,7 @@ TEST_F(DeviceChannelsPageTest, StatedGroupCountsNoRecorderHoldsAreReadAsAtMostEi
             ASSERT_TRUE(simctl::WriteDeviceConfig(w.id, kGroupGet, 0, block));
             ASSERT_NE(nullptr, Open(w.address));
             std::map<int, YKConfig::DynChannelAbility> abilities;
-            abilities.emplace(w.start, Ability(w.start, false));
+            abilities.emplace(w.start, IPChannelAbility(w.start, false));
             m_window->SetIPChannelAbilities(abilities, {});
             size_t boxes = 0;
             size_t windowBoxes = 0;

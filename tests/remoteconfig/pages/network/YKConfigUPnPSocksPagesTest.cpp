@@ -444,47 +444,6 @@ TEST_F(UPnPSocksPageTest, NatReadFailingIsShownOnceNeverWrittenAndTheStateStillS
     EXPECT_EQ(QStringLiteral("8085"), Field(page, "m_plineEdit_WebServerPort")->text());
 }
 
-// One failure a visit or a press, told in one box that names the setting
-// with the failing call's error: the state read after a failed send meets
-// the same device and stays unsaid.
-TEST_F(UPnPSocksPageTest, NatTellsEachVisitsOrPressesFailureOnceNamingTheSetting) {
-    struct Case {
-        const char* what;
-        bool press;  // false: the visit
-        bool sendFails;
-        const char* told;
-    };
-    const Case cases[] = {
-        {"the send of a changed mapping, then the state read", true, true, "Error: Save NAT Settings failed."},
-        {"the state read after a save", true, false, "Error: Get NAT Settings failed."},
-        {"the visit's state read", false, false, "Error: Get NAT Settings failed."},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_NE(nullptr, Open());
-        UPnPSettings* page = nullptr;
-        if (c.press) {
-            page = Nat();
-            ASSERT_NE(nullptr, page);
-        }
-        TakeEvents();
-        if (c.sendFails) {
-            simctl::FailCommand(kDemoRecorderId, kNatSet, simctl::kAnyChannel, NET_DVR_NETWORK_FAIL_CONNECT);
-        }
-        simctl::FailNextCall(kStateCall, NET_DVR_NETWORK_FAIL_CONNECT);
-        if (c.press) {
-            Field(page, "m_plineEdit_WebServerPort")->setText(QStringLiteral("8086"));
-            Apply(page)->click();
-        } else {
-            page = Nat();
-            ASSERT_NE(nullptr, page);
-        }
-        ExpectToldOnce(TakeEvents(), c.told, NET_DVR_NETWORK_FAIL_CONNECT);
-        EXPECT_EQ((std::vector<std::string>{"HTTP Port", "", "", "", ""}), Row(StateTable(page), 0));
-        simctl::ClearFaults();
-    }
-}
-
 // The alarm-host window shows the page without reading the record first:
 // the page names a failed read itself, once.
 TEST_F(UPnPSocksPageTest, NatPageOnItsOwnNamesAFailedReadOnce) {

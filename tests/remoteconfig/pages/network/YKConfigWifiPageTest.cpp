@@ -420,43 +420,6 @@ TEST_F(WifiPageTest, WpsFollowsTheCapabilityAndWithoutItGoesBackAsRead) {
     }
 }
 
-// The WPS record's failures name their setting, as the wireless record's
-// do: one box for the visit or the press, with the failing call's error.
-TEST_F(WifiPageTest, AFailedWpsReadOrWriteIsToldOnceNamingWps) {
-    const struct {
-        const char* what;
-        const char* function;
-        uint32_t command;
-        bool apply;  // else the visit
-        const char* told;
-    } cases[] = {
-        {"the visit's read", "NET_DVR_GetDVRConfig", kWpsGet, false, "Error: Get WPS failed."},
-        {"Apply's write", "NET_DVR_SetDVRConfig", kWpsSet, true, "Error: Save WPS failed."},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        m_window = nullptr;
-        if (!c.apply) {
-            simctl::FailNextCall(c.function, NET_DVR_NETWORK_FAIL_CONNECT, 1, c.command);
-        }
-        CWifiSettings* page = Wifi();
-        ASSERT_NE(nullptr, page);
-        if (c.apply) {
-            TakeEvents();
-            QCheckBox* wps = F<QCheckBox>(page, "m_pcheckBox_WPS");
-            wps->setChecked(!wps->isChecked());
-            simctl::FailNextCall(c.function, NET_DVR_NETWORK_FAIL_CONNECT, 1, c.command);
-            Apply(page);
-        }
-        ExpectToldOnce(TakeEvents(), c.told, NET_DVR_NETWORK_FAIL_CONNECT);
-        simctl::ClearFaults();
-        YK_REM_CloseWin(m_handle);
-        YK_REM_DelWin(m_handle);
-        m_window = nullptr;
-        QCoreApplication::processEvents();
-    }
-}
-
 TEST_F(WifiPageTest, TheNetworkListNeverPassesItsEntriesAndCancelLeavesTheRecord) {
     NET_DVR_AP_INFO_LIST list{};
     list.dwSize = sizeof(list);
