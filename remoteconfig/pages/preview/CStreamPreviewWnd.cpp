@@ -86,6 +86,11 @@ public:
             CStreamPreviewWnd* preview = m_preview;
             m_preview = nullptr;
             preview->m_pContainer = nullptr;
+            // Its native window is made again when it is next shown (or its
+            // handle asked for): made while moving, in the middle of the
+            // host's tear-down, it had the platform hand out the pending
+            // window events there, painting widgets about to go.
+            preview->destroy();
             preview->MakeContainer();
         }
     }
