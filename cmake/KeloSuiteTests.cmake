@@ -82,12 +82,13 @@ endforeach()
 set(properties
   WORKING_DIRECTORY "[==[${KELO_SUITE_WORKDIR}]==]"
   SKIP_REGULAR_EXPRESSION "[==[${kelo_suite_skip_regex}]==]"
-  LABELS "[==[${KELO_SUITE_LABEL}]==]"
-  ENVIRONMENT)
-foreach(variable IN LISTS KELO_SUITE_ENVIRONMENT)
-  list(APPEND properties "[==[${variable}]==]")
-endforeach()
+  LABELS "[==[${KELO_SUITE_LABEL}]==]")
 list(JOIN properties " " properties)
+# The environment is one value, its variables apart by semicolons:
+# set_tests_properties takes what follows a property's value for the next
+# property's name, so given one by one, the variables after the first were
+# never set.
+string(APPEND properties " ENVIRONMENT [==[${KELO_SUITE_ENVIRONMENT}]==]")
 
 set(script "")
 set(count 0)

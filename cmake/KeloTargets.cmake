@@ -226,6 +226,14 @@ function(kelo_link_library_objects target)
   target_link_libraries(${target} PRIVATE kelo_pictures)
 endfunction()
 
+# What the sanitizers are told in every test of the test build. Leaks are
+# reported (a process that leaks ends with a failure); tests/lsan.supp
+# passes over the few that system libraries make at start and never free,
+# and tests/host/RunInOwnFolder.sh names the same list for the host as a
+# user runs it.
+set(KELO_SANITIZER_ENVIRONMENT
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1;TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp")
+
 # One GoogleTest executable per tested folder; every *.cpp below the folder
 # belongs to it.
 function(kelo_add_test_executable name dir)
@@ -254,7 +262,7 @@ function(kelo_add_test_executable name dir)
   # TZ names the system's zone file outright: with TZ unset the C library
   # looks at that file again at every local-time conversion, a tenth of what
   # the live-view tests spent.
-  set(environment "QT_QPA_PLATFORM=offscreen;KELO_TEST_TMP=${CMAKE_BINARY_DIR}/testtmp;TZ=:/etc/localtime;ASAN_OPTIONS=detect_leaks=0:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1;TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp")
+  set(environment "QT_QPA_PLATFORM=offscreen;KELO_TEST_TMP=${CMAKE_BINARY_DIR}/testtmp;TZ=:/etc/localtime;${KELO_SANITIZER_ENVIRONMENT}")
   file(GENERATE OUTPUT "${suite_args}" CONTENT
 "set(KELO_SUITE_EXECUTABLE [==[$<TARGET_FILE:${name}>]==])
 set(KELO_SUITE_LABEL [==[${name}]==])

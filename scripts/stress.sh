@@ -48,7 +48,8 @@ mkdir -p "$out" "$build/testtmp"
 export QT_QPA_PLATFORM=offscreen
 export KELO_TEST_TMP="$build/testtmp"
 export TZ="${TZ:-:/etc/localtime}"
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=0
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1
 export TSAN_OPTIONS="suppressions=$root/tests/tsan.supp"
 
@@ -79,7 +80,7 @@ for entry in "${pids[@]}"; do
     else
       echo "stress: failed: $log"
     fi
-    grep -E '^\[  FAILED  \]|ERROR: AddressSanitizer|runtime error' "$log" | sort -u | head -5
+    grep -E '^\[  FAILED  \]|ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error' "$log" | sort -u | head -5
   fi
 done
 total=${#pids[@]}

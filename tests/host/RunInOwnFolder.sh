@@ -11,6 +11,15 @@
 set -eu
 program=$1
 shift
+# Under the sanitized test build, the leaks that system libraries make and
+# never free are passed over (tests/lsan.supp). Those libraries keep no frame
+# pointers, so each allocation's stack is taken by a full unwind, which
+# reaches the frames that name them (it doubles the host's time); options
+# the caller gives come after ours, so theirs win.
+here=$(cd "$(dirname "$0")" && pwd)
+LSAN_OPTIONS="suppressions=$here/../lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+ASAN_OPTIONS="fast_unwind_on_malloc=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+export LSAN_OPTIONS ASAN_OPTIONS
 shipped=$(cd "$(dirname "$program")" && pwd)
 root=$(mktemp -d "${TMPDIR:-/tmp}/kelo-own-folder.XXXXXX")
 trap 'rm -rf "$root"' EXIT

@@ -2,7 +2,9 @@
 
 #include <QComboBox>
 #include <QDateTime>
+#include <QLayout>
 #include <QObject>
+#include <QSpacerItem>
 #include <QStringList>
 
 #include <new>
@@ -222,6 +224,21 @@ void InitSupportByAbility(const std::vector<std::string>& tokens, std::vector<QS
         }
         texts.push_back(QString::fromStdString(token));
         datas.emplace_back(found->second);
+    }
+}
+
+void ShowRowSpacer(QLayout* row, QSpacerItem* spacer, bool shown) {
+    const bool inRow = row->indexOf(spacer) >= 0;
+    if (shown && !inRow) {
+        row->addItem(spacer);
+    } else if (!shown && inRow) {
+        row->removeItem(spacer);
+    }
+}
+
+void DeleteSpacerOutOfRow(QLayout* row, QSpacerItem* spacer) {
+    if (row->indexOf(spacer) < 0) {
+        delete spacer;
     }
 }
 

@@ -14,7 +14,9 @@
 
 class QComboBox;
 class QDateTime;
+class QLayout;
 class QObject;
+class QSpacerItem;
 
 namespace YKConfig {
 
@@ -79,6 +81,14 @@ void InitSupportByAbilityUseNameRes(const std::vector<std::string>& tokens, std:
 // The same, each entry shown as its word.
 void InitSupportByAbility(const std::vector<std::string>& tokens, std::vector<QString>& texts,
                           std::vector<QVariant>& datas, std::map<std::string, int>& map);
+
+// A row's spacer goes with the row's controls: out of the row while they
+// are hidden, so that the hidden row keeps no room for it, and back at the
+// row's end when they show. A layout deletes only the items it holds: a
+// page whose spacer may be out of its row deletes it through
+// DeleteSpacerOutOfRow as it goes.
+void ShowRowSpacer(QLayout* row, QSpacerItem* spacer, bool shown);
+void DeleteSpacerOutOfRow(QLayout* row, QSpacerItem* spacer);
 
 }  // namespace YKConfig
 

@@ -14,6 +14,7 @@
 #include "CDevConfigUnify.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/Table/CTableView.h"
+#include "common/AlarmHostPageHelper.h"
 #include "common/CAlarmDeviceAbilityHelper.h"
 #include "operation/CZoneOperationViewModel.h"
 
@@ -37,7 +38,9 @@ CDefenceAreaOperation::CDefenceAreaOperation(QWidget* parent)
     connect(m_ui->m_pPushButtonByPassResume, &QPushButton::clicked, this, &CDefenceAreaOperation::OnBypassResume);
 }
 
-CDefenceAreaOperation::~CDefenceAreaOperation() = default;
+CDefenceAreaOperation::~CDefenceAreaOperation() {
+    DeleteSpacerOutOfRow(m_ui->m_pHLayoutSubsystem, m_ui->horizontalSpacer_subsystem);
+}
 
 void CDefenceAreaOperation::SetPagingCtrlsVisible(bool show) {
     for (QWidget* control :
@@ -51,12 +54,8 @@ void CDefenceAreaOperation::SetPagingCtrlsVisible(bool show) {
 void CDefenceAreaOperation::SetSubsystemCtrlsVisible(bool show) {
     m_ui->m_pLabelSubsystem->setVisible(show);
     m_ui->m_pComboBoxSubsystemNo->setVisible(show);
-    // The spacer is the row's last item; a hidden row keeps no room for it.
-    QLayout* row = m_ui->m_pHLayoutSubsystem;
-    row->removeItem(m_ui->horizontalSpacer_subsystem);
-    if (show) {
-        row->addItem(m_ui->horizontalSpacer_subsystem);
-    }
+    // The spacer is the row's last item.
+    ShowRowSpacer(m_ui->m_pHLayoutSubsystem, m_ui->horizontalSpacer_subsystem, show);
 }
 
 void CDefenceAreaOperation::InitOpeartorTarget() {

@@ -56,7 +56,7 @@ CTriggerOperation::CTriggerOperation(QWidget* parent)
     connect(m_ui->m_pPushButtonClose, &QPushButton::clicked, this, &CTriggerOperation::OnClose);
 }
 
-CTriggerOperation::~CTriggerOperation() = default;
+CTriggerOperation::~CTriggerOperation() { DeleteSpacerOutOfRow(m_ui->m_pHLayoutPaging, m_ui->horizontalSpacer_paging); }
 
 void CTriggerOperation::SetPagingCtrlsVisible(bool show) {
     for (QWidget* control :
@@ -65,11 +65,7 @@ void CTriggerOperation::SetPagingCtrlsVisible(bool show) {
           static_cast<QWidget*>(m_ui->m_pPushButtonLastPage)}) {
         control->setVisible(show);
     }
-    QLayout* row = m_ui->m_pHLayoutPaging;
-    row->removeItem(m_ui->horizontalSpacer_paging);
-    if (show) {
-        row->addItem(m_ui->horizontalSpacer_paging);
-    }
+    ShowRowSpacer(m_ui->m_pHLayoutPaging, m_ui->horizontalSpacer_paging, show);
 }
 
 bool CTriggerOperation::InitUIControl() {

@@ -70,7 +70,7 @@ CZoneConfig::CZoneConfig(QWidget* parent)
     connect(m_ui->m_pTableView, &QAbstractItemView::doubleClicked, this, &CZoneConfig::OnDefenceAreaDoubleClicked);
 }
 
-CZoneConfig::~CZoneConfig() = default;
+CZoneConfig::~CZoneConfig() { DeleteSpacerOutOfRow(m_ui->m_pHLayoutSubsystem, m_ui->m_pSpacerSubsystem); }
 
 bool CZoneConfig::ShowWnd() {
     if (Context().Hub() == nullptr) {
@@ -106,10 +106,7 @@ void CZoneConfig::setPagingControlHidden(bool hidden) {
 void CZoneConfig::setSubsystemControlHidden(bool hidden) {
     m_ui->m_pLabelSubsystem->setHidden(hidden);
     m_ui->m_pComboBoxSubsystemNo->setHidden(hidden);
-    m_ui->m_pHLayoutSubsystem->removeItem(m_ui->m_pSpacerSubsystem);
-    if (!hidden) {
-        m_ui->m_pHLayoutSubsystem->addItem(m_ui->m_pSpacerSubsystem);
-    }
+    ShowRowSpacer(m_ui->m_pHLayoutSubsystem, m_ui->m_pSpacerSubsystem, !hidden);
 }
 
 int CZoneConfig::TotalZones() const {

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QHideEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QShowEvent>
 
 #include "AudioVideoCompressInfo.h"
@@ -86,7 +87,32 @@ public:
             CStreamPreviewWnd* preview = m_preview;
             m_preview = nullptr;
             preview->m_pContainer = nullptr;
+            // Moving the preview makes the fresh container's native window,
+            // and the platform may hand out the pending window events then,
+            // in the middle of this tear-down. No widget on the way up from
+            // here (those being deleted are no longer among their parents'
+            // children) and no window paints meanwhile: a native widget
+            // painted and deleted before its paint reached the screen left
+            // Qt's record of that paint behind. Each paints again afterwards.
+            std::vector<QPointer<QWidget>> paused;
+            const auto pause = [&paused](QWidget* widget) {
+                if (widget->updatesEnabled()) {
+                    widget->setUpdatesEnabled(false);
+                    paused.emplace_back(widget);
+                }
+            };
+            for (QWidget* up = this; up != nullptr; up = up->parentWidget()) {
+                pause(up);
+            }
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                pause(top);
+            }
             preview->MakeContainer();
+            for (const QPointer<QWidget>& widget : paused) {
+                if (widget != nullptr && widget != this) {
+                    widget->setUpdatesEnabled(true);
+                }
+            }
         }
     }
     CStreamPreviewWnd* m_preview;

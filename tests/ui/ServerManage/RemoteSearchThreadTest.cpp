@@ -76,11 +76,20 @@ public:
         }
         pages.push_back(page);
         if (answer) {
-            for (CTreeViewItem* item : items) {
-                m_owned.emplace_back(item);
-            }
+            Own(items);
             startNow();
+        } else {
+            // Until answered the rows stay the thread's, which frees them
+            // at a stop.
+            m_unanswered = items;
         }
+    }
+    // Answers the page it left unanswered: an answered page is the
+    // receiver's.
+    void AnswerLast() {
+        Own(m_unanswered);
+        m_unanswered.clear();
+        startNow();
     }
     std::vector<int> Sizes() const {
         std::vector<int> sizes;
@@ -91,7 +100,14 @@ public:
     }
 
 private:
+    void Own(const QList<CTreeViewItem*>& items) {
+        for (CTreeViewItem* item : items) {
+            m_owned.emplace_back(item);
+        }
+    }
+
     std::vector<std::unique_ptr<CTreeViewItem>> m_owned;
+    QList<CTreeViewItem*> m_unanswered;
 };
 
 // Either search thread over the simulated storage server, so each paging and
@@ -489,7 +505,7 @@ TEST_F(FileSearchThread, ShowsTheServersLockAndIgnoresAStartWhileRunning) {
     ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return receiver.pages.size() == 1; }));
     driver.Start();  // ignored: the search runs
     receiver.answer = true;
-    driver.StartNow();
+    receiver.AnswerLast();
     ASSERT_TRUE(kelotest::AdvanceClockUntilEnded(*driver.m_thread));
     QCoreApplication::processEvents();
     EXPECT_EQ(receiver.Sizes(), (std::vector<int>{50, 10}));
