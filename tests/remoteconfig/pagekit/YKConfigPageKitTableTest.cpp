@@ -56,6 +56,7 @@
 #include "event/CChannelConfig.h"
 #include "record/CEventScheduleConfig.h"
 #include "storage/CDiskQuotaCfg.h"
+#include "sim/AdvanceClock.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
 
@@ -754,7 +755,11 @@ protected:
                 // the failed read is its second, and it keeps what the first
                 // read.
                 QWidget* openedByTheWindow = CurrentPage();
-                CRecordPage* failed = KitPageAt(place);
+                // The failure may come back from a read the visit started on
+                // the page's worker (the alarm panel's subsystem scan): the
+                // visit's boxes are those it brought once the workers rest,
+                // however fast the GUI thread got here.
+                CRecordPage* failed = kelotest::AdvanceClockDuringCall([this, &place] { return KitPageAt(place); });
                 if (failed == nullptr) {
                     fault("the page is not made");
                     return;
