@@ -526,8 +526,12 @@ void CDeviceChannelsPage::ModifyIPC() {
         // A channel without a number has no PoE record to read: told as one
         // that could not be read, never staged at another number.
         const std::optional<int> channel = IPChannelPageRules::DeviceChannel(StartDigitalChannel(), index);
-        CRecordSlot<POEAdapterTypeConfig> mode(hub, channel.value_or(-1));
-        if (!channel || !mode.Read().ok()) {
+        if (!channel) {
+            m_host.readError(tr("PoE add mode"));
+            return;
+        }
+        CRecordSlot<POEAdapterTypeConfig> mode(hub, *channel);
+        if (!mode.Read().ok()) {
             m_host.readError(tr("PoE add mode"));
             return;
         }
