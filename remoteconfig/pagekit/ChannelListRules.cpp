@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "CDevConfigUnify.h"
 #include "Public/IpChannelRecordRules.h"
@@ -281,7 +282,12 @@ std::vector<ChannelListRules::Item> ChannelListRules::CvrPage(const std::vector<
     }
     const size_t first = static_cast<size_t>(page - 1) * kCvrPageSize;
     for (size_t i = first; i < ip.size() && items.size() < static_cast<size_t>(kCvrPageSize); ++i) {
-        items.push_back(Item{true, ip[i] - firstIpChannel + 1, ip[i]});
+        // The list was numbered from this first channel; one that was not
+        // names no camera of it.
+        const std::optional<int> number = IpChannelRecordRules::OffsetChannel(ip[i], 1LL - firstIpChannel);
+        if (number) {
+            items.push_back(Item{true, *number, ip[i]});
+        }
     }
     return items;
 }

@@ -130,7 +130,8 @@ QString CBusinessInterfaceMgr::ShowLastErrorInfoInConfig(QWidget* parent, std::m
         if (entry.first < firstIpChannel) {
             analog << QString::number(entry.first);
         } else {
-            ip << QString::number(entry.first - firstIpChannel + 1);
+            // Counted in 64 bits: the first IP channel is the device's word.
+            ip << QString::number(static_cast<long long>(entry.first) - firstIpChannel + 1);
         }
     }
     QString result;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "DeviceTypePredicates.h"
 #include "Public/DeviceWeekConvert.h"
@@ -302,8 +303,9 @@ std::vector<CEventLinkageRules::SRow> CEventLinkageRules::RecordRowsOfGroup(cons
         rows.push_back({LinkageChannelName("Camera", k + 1), k});
     }
     for (int e = 0; e < kLinkageChannelsPerGroup; ++e) {
-        if (group0.struStreamMode[e].uGetStream.struChanInfo.byIPID != 0) {
-            rows.push_back({LinkageChannelName("IP Camera", e + 1), group0.lStartDigitalChan + e - 1});
+        const std::optional<int> number = IpChannelRecordRules::OffsetChannel(group0.lStartDigitalChan, e - 1);
+        if (group0.struStreamMode[e].uGetStream.struChanInfo.byIPID != 0 && number) {
+            rows.push_back({LinkageChannelName("IP Camera", e + 1), *number});
         }
     }
     return rows;
@@ -316,8 +318,9 @@ std::vector<CEventLinkageRules::SRow> CEventLinkageRules::RecordRowsOfDevice(con
         rows.push_back({LinkageChannelName("Camera", k + 1), device.byStartChan + k});
     }
     for (int j = 0; j < kLinkageChannelsPerGroup; ++j) {
-        if (ipParams.struStreamMode[j].uGetStream.struChanInfo.byIPID != 0) {
-            rows.push_back({LinkageChannelName("IP Camera", j + 1), ipParams.lStartDigitalChan + j});
+        const std::optional<int> number = IpChannelRecordRules::OffsetChannel(ipParams.lStartDigitalChan, j);
+        if (ipParams.struStreamMode[j].uGetStream.struChanInfo.byIPID != 0 && number) {
+            rows.push_back({LinkageChannelName("IP Camera", j + 1), *number});
         }
     }
     return rows;

@@ -198,11 +198,14 @@ public:
 
     // Record channels of the motion page: the analog channels (number k)
     // and group 0's digital channels with a device (first digital channel
-    // + e - 1); the list stores number + 1.
+    // + e - 1); the list stores number + 1. A digital channel whose number
+    // no int holds (a start near either end of int) is not listed: it could
+    // be neither marked nor stored.
     static std::vector<SRow> RecordRowsOfGroup(const NET_DVR_DEVICECFG_V40& device,
                                                const NET_DVR_IPPARACFG_V40& group0);
     // Record channels of the batch pages: the channel numbers themselves
-    // (first analog channel + k, first digital channel + j).
+    // (first analog channel + k, first digital channel + j), without the
+    // digital ones no int holds.
     static std::vector<SRow> RecordRowsOfDevice(const NET_DVR_DEVICECFG_V40& device,
                                                 const NET_DVR_IPPARACFG_V40& ipParams);
 
@@ -232,7 +235,7 @@ public:
     static bool VcaIpCameraInUse(const NET_DVR_STREAM_MODE& entry);
 
     // Camera rows of the alarm input dialog: analog k as k, IP slot m in
-    // use as first digital channel + m - 1.
+    // use as first digital channel + m - 1, unless no int holds that.
     static std::vector<SRow> AlarmInputCameraRows(const NET_DVR_DEVICECFG_V40& device,
                                                   const NET_DVR_IPPARACFG_V40& group0);
     // Camera rows of the smart-detection PTZ dialog: IP slots only when the

@@ -1,8 +1,11 @@
 // The alarm dialogs' share of the linkage rules: their bit table, their box
 // grids, and which IP slots they list as cameras.
 
+#include <optional>
+
 #include <QCoreApplication>
 
+#include "Public/IpChannelRecordRules.h"
 #include "event/CEventLinkageRules.h"
 
 namespace YKConfig {
@@ -68,8 +71,9 @@ std::vector<CEventLinkageRules::SRow> CEventLinkageRules::AlarmInputCameraRows(c
         rows.push_back({AlarmLinkageCameraName("Camera ", k + 1), k});
     }
     for (int m = 0; m < kAlarmLinkageIpSlots; ++m) {
-        if (AlarmInputIpCameraInUse(group0.struStreamMode[m])) {
-            rows.push_back({AlarmLinkageCameraName("IP Camera ", m + 1), group0.lStartDigitalChan + m - 1});
+        const std::optional<int> index = IpChannelRecordRules::OffsetChannel(group0.lStartDigitalChan, m - 1);
+        if (AlarmInputIpCameraInUse(group0.struStreamMode[m]) && index) {
+            rows.push_back({AlarmLinkageCameraName("IP Camera ", m + 1), *index});
         }
     }
     return rows;
@@ -85,7 +89,8 @@ std::vector<CEventLinkageRules::SRow> CEventLinkageRules::VcaCameraRows(const NE
         return rows;
     }
     for (int m = 0; m < kAlarmLinkageIpSlots; ++m) {
-        const int index = ipParams.lStartDigitalChan + m - 1;
+        const int index =
+            IpChannelRecordRules::OffsetChannel(ipParams.lStartDigitalChan, m - 1, kAlarmLinkageVcaChannels);
         // A camera the record has no PTZ place for is not offered: its
         // settings could be neither shown nor kept.
         if (index >= kAlarmLinkageVcaChannels) {

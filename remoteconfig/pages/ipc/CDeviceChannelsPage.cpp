@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -351,12 +352,13 @@ void CDeviceChannelsPage::ApplyChannelButtons(QItemSelection selected) {
         const int start = StartDigitalChannel();
         const auto startAbility = m_abilities.find(start);
         selection.startSelectsNic = startAbility != m_abilities.end() && startAbility->second.chanNICConfig.NICSelect;
-        const int channel = selection.index + start;
-        const auto own = m_abilities.find(channel);
+        const std::optional<int> channel = IPChannelPageRules::DeviceChannel(start, selection.index);
+        selection.numbered = channel.has_value();
+        const auto own = channel ? m_abilities.find(*channel) : m_abilities.end();
         if (selection.startSelectsNic && own != m_abilities.end()) {
             selection.channelSelectsNic = own->second.chanNICConfig.NICSelect ? 1 : 0;
             // An unread mode reads as zeros.
-            CRecordSlot<POEAdapterTypeConfig> mode(Context().Hub(), channel);
+            CRecordSlot<POEAdapterTypeConfig> mode(Context().Hub(), *channel);
             if (Context().Hub() != nullptr) {
                 mode.Read();
             }
@@ -521,7 +523,14 @@ void CDeviceChannelsPage::ModifyIPC() {
     // device's record is read first: an edit without it never counts as a
     // change, and Apply would drop it unsaid.
     if (dialog->m_bPoeModeChanged) {
-        CRecordSlot<POEAdapterTypeConfig> mode(hub, IPChannelPageRules::DeviceChannel(StartDigitalChannel(), index));
+        // A channel without a number has no PoE record to read: told as one
+        // that could not be read, never staged at another number.
+        const std::optional<int> channel = IPChannelPageRules::DeviceChannel(StartDigitalChannel(), index);
+        if (!channel) {
+            m_host.readError(tr("PoE add mode"));
+            return;
+        }
+        CRecordSlot<POEAdapterTypeConfig> mode(hub, *channel);
         if (!mode.Read().ok()) {
             m_host.readError(tr("PoE add mode"));
             return;
@@ -599,7 +608,12 @@ void CDeviceChannelsPage::OnShowIPCConfig() {
     if (CModalSeam::ExecDialog(dialog) != 1 || !dialog.m_bNetChanged || !IsSupportIPCNetCfg(m_host.deviceType())) {
         return;
     }
-    const int channel = IPChannelPageRules::DeviceChannel(StartDigitalChannel(), index);
+    const std::optional<int> numbered = IPChannelPageRules::DeviceChannel(StartDigitalChannel(), index);
+    if (!numbered) {
+        m_host.saveError(tr("IP camera network parameters"));
+        return;
+    }
+    const int channel = *numbered;
     CRecordSlot<IPCNetConfig> net(hub, channel);
     net.Put(dialog.m_struIPCNetCfg);
     const bool sent = net.SendCommand().ok();
@@ -632,8 +646,13 @@ void CDeviceChannelsPage::OnShowIPCPasswordCfg() {
         Context().Inform(m_window, CActivedIPCDlg::PasswordRangeHint());
         return;
     }
+    const std::optional<int> channel = IPChannelPageRules::DeviceChannel(StartDigitalChannel(), index);
+    if (!channel) {
+        m_host.saveError(tr("IP camera password"));
+        return;
+    }
     NET_DVR_IPC_PASSWD record = IPChannelPageRules::PasswordRecord(camera, password);
-    CRecordSlot<IPCPassWordConfig> slot(hub, IPChannelPageRules::DeviceChannel(StartDigitalChannel(), index));
+    CRecordSlot<IPCPassWordConfig> slot(hub, *channel);
     slot.Put(record);
     std::memset(&record, 0, sizeof(record));
     const bool sent = slot.SendCommand().ok();
@@ -699,8 +718,13 @@ void CDeviceChannelsPage::OnActivedIPC() {
             return;
         }
     }
-    NET_DVR_ACTIVATE_IPC_PARAM record = IPChannelPageRules::ActivationRecord(
-        IPChannelPageRules::DeviceChannel(StartDigitalChannel(), index), camera, useOwn, password);
+    const std::optional<int> channel = IPChannelPageRules::DeviceChannel(StartDigitalChannel(), index);
+    if (!channel) {
+        password.fill('\0');
+        m_host.saveError(tr("IP camera activation"));
+        return;
+    }
+    NET_DVR_ACTIVATE_IPC_PARAM record = IPChannelPageRules::ActivationRecord(*channel, camera, useOwn, password);
     password.fill('\0');
     const bool activated = SendSTDCommand<ActivatedIPCConfig>(hub, record).ok();
     std::memset(&record, 0, sizeof(record));

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 
 #include "CDevConfigUnify.h"
 #include "Public/IpChannelRecordRules.h"
@@ -242,12 +243,13 @@ void CIPCParameter::OnChannelChanged(int) {
         hideNic();
         return;
     }
-    const int channel = m_iStartDigitalChan + CurrentFullIndex();
-    const auto ability = m_pIPChanAbility->find(channel);
+    const std::optional<int> numbered = IpChannelRecordRules::OffsetChannel(m_iStartDigitalChan, CurrentFullIndex());
+    const auto ability = numbered ? m_pIPChanAbility->find(*numbered) : m_pIPChanAbility->end();
     if (CurrentFullIndex() < 0 || ability == m_pIPChanAbility->end() || !ability->second.chanNICConfig.NICSelect) {
         hideNic();
         return;
     }
+    const int channel = *numbered;
     {
         const QSignalBlocker quiet(nic);
         IpcDialogFill(nic, IpcDialogRules::NicTypes(ability->second.chanNICConfig.NICType.m_options));
@@ -285,7 +287,8 @@ void CIPCParameter::OnNICTypeChanged(int) {
 
 bool CIPCParameter::CheckIsValue() {
     if (m_bNICSelect && m_pIPChanAbility != nullptr && CurrentFullIndex() >= 0) {
-        const auto ability = m_pIPChanAbility->find(m_iStartDigitalChan + CurrentFullIndex());
+        const std::optional<int> channel = IpChannelRecordRules::OffsetChannel(m_iStartDigitalChan, CurrentFullIndex());
+        const auto ability = channel ? m_pIPChanAbility->find(*channel) : m_pIPChanAbility->end();
         const QVariant chosen = m_ui->m_pcomboBoxNICType->currentData();
         if (ability != m_pIPChanAbility->end() && ability->second.chanNICConfig.NICSelect && chosen.isValid() &&
             IpcDialogRules::StorePoeMode(chosen.toInt(), m_struPoeAddMode)) {

@@ -178,7 +178,17 @@ IPChannelPageRules::SButtons IPChannelPageRules::Buttons(const SSelection& selec
             buttons.remove = true;
         }
     }
+    if (selected && !selection.numbered) {
+        buttons.netConfig = false;
+        buttons.passwordConfig = false;
+        buttons.activationDecided = true;
+        buttons.activation = false;
+    }
     return buttons;
+}
+
+std::optional<int> IPChannelPageRules::DeviceChannel(int startChannel, int index) {
+    return IpChannelRecordRules::OffsetChannel(startChannel, index);
 }
 
 bool IPChannelPageRules::StoreAnalog(const std::vector<bool>& enabled, NET_DVR_IPPARACFG_V40& group0) {

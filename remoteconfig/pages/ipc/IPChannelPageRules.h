@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include <QByteArray>
@@ -92,6 +93,9 @@ public:
         bool startSelectsNic = false;
         int channelSelectsNic = -1;
         int addMode = 0;  // of the selected channel's PoE record
+        // Whether the channel has a device channel number: without one its
+        // camera's settings cannot be addressed.
+        bool numbered = true;
     };
     struct SButtons {
         bool modify = false;
@@ -136,10 +140,10 @@ public:
 
     // The device channel number of an IP channel, by which its camera's own
     // settings (PoE add mode, network, password, activation) are addressed.
-    // Wraps as the device would rather than overflow on a start it got wrong.
-    static int DeviceChannel(int startChannel, int index) {
-        return static_cast<int>(static_cast<unsigned>(startChannel) + static_cast<unsigned>(index));
-    }
+    // None when a start the device got wrong puts it outside an int: such a
+    // channel's settings are addressed nowhere, never at a wrapped number
+    // that may be another camera's.
+    static std::optional<int> DeviceChannel(int startChannel, int index);
 
     // A password the camera's 16-byte field holds whole; a longer one is
     // refused rather than cut to one the operator never typed.

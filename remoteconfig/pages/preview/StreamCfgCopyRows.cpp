@@ -18,7 +18,8 @@ std::vector<StreamCfgCopyRows::SRow> StreamCfgCopyRows::Rows(const std::vector<i
     }
     for (int channel : ipChannels) {
         if (channel != currentChannel) {
-            rows.push_back({ip + QString::number(channel - firstIpChannel + 1), channel});
+            // Counted in 64 bits: the first IP channel is the device's word.
+            rows.push_back({ip + QString::number(static_cast<long long>(channel) - firstIpChannel + 1), channel});
         }
     }
     return rows;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <optional>
 
 #include <QAbstractItemModel>
 #include <QDateTime>
@@ -90,7 +91,11 @@ std::vector<FilePageRules::SChannelItem> DeviceFilesRules::NPlusOneChannelItems(
     for (int k = 0; k < digitalCount; ++k) {
         FilePageRules::SChannelItem item;
         item.text = ipPrefix + QString::asprintf("%02d", k + 1);
-        item.data = static_cast<unsigned>(firstIpChannel) - 1U + static_cast<unsigned>(k);
+        const std::optional<int> channel = IpChannelRecordRules::OffsetChannel(firstIpChannel, k);
+        if (!channel) {
+            break;
+        }
+        item.data = static_cast<unsigned>(*channel) - 1U;
         items.push_back(item);
     }
     return items;

@@ -38,7 +38,8 @@ public:
     // counts from the device read as none.
     static int IpGroupCount(const NET_DVR_IPPARACFG_V40& whole);
     static int DigitalChannelCount(const NET_DVR_IPPARACFG_V40& whole);
-    // Every digital channel, bound or not, for the N+1 search.
+    // Every digital channel, bound or not, for the N+1 search, up to the
+    // first whose number no int holds.
     static std::vector<FilePageRules::SChannelItem> NPlusOneChannelItems(int firstIpChannel, int digitalCount,
                                                                          const QString& ipPrefix);
 

@@ -3,9 +3,11 @@
 #include <cstddef>
 #include <cstring>
 #include <new>
+#include <optional>
 
 #include <QAbstractItemModel>
 
+#include "Public/IpChannelRecordRules.h"
 #include "QDateTimeToSDKTime.h"
 #include "record/RecordSearchRows.h"
 
@@ -129,16 +131,21 @@ std::vector<FilePageRules::SChannelItem> FilePageRules::IpItems(int firstIpChann
                 continue;
             }
             const int k = kIpSlotsPerGroup * static_cast<int>(g) + j;
-            // Unsigned so that a start the device got wrong wraps as the
-            // channel datum always did instead of overflowing.
-            items.push_back(
-                {Numbered(ipPrefix, k + 1), static_cast<unsigned>(firstIpChannel) - 1U + static_cast<unsigned>(k)});
+            // A start the device got wrong may put the channel past an int:
+            // no search can ask for it, nor for a number wrapped onto
+            // another camera's.
+            const std::optional<int> channel = IpChannelRecordRules::OffsetChannel(firstIpChannel, k);
+            if (channel) {
+                items.push_back({Numbered(ipPrefix, k + 1), static_cast<unsigned>(*channel) - 1U});
+            }
         }
     }
     return items;
 }
 
-int FilePageRules::SearchedChannel(const QVariant& currentData) { return static_cast<int>(currentData.toUInt()) + 1; }
+// In unsigned words, which give back the number the datum was made from
+// even for channel -2^31, whose datum is 2^31-1.
+int FilePageRules::SearchedChannel(const QVariant& currentData) { return static_cast<int>(currentData.toUInt() + 1U); }
 
 std::vector<FilePageRules::SItem> FilePageRules::AttributeItems() {
     return {{QT_TRANSLATE_NOOP("RecordFileSearch", "All"), AttributeAll},

@@ -58,8 +58,9 @@ public:
     static std::vector<SChannelItem> AnalogItems(int analogCount, const QString& analogPrefix);
     // The slots in use of the groups of 64 IP channels in order; slot j of
     // group g is camera 64 g + j + 1 and channel `firstIpChannel` + 64 g + j,
-    // so a slot left free still counts. The search pages read one group,
-    // the whole device's setting.
+    // so a slot left free still counts; a slot whose channel no int holds is
+    // not listed. The search pages read one group, the whole device's
+    // setting.
     static std::vector<SChannelItem> IpItems(int firstIpChannel,
                                              const std::vector<const NET_DVR_IPPARACFG_V40*>& groups,
                                              const QString& ipPrefix);

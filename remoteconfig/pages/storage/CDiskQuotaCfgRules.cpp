@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include "Public/IpChannelRecordRules.h"
+
 namespace YKConfig {
 
 namespace {
@@ -44,8 +46,10 @@ std::vector<CDiskQuotaCfgRules::SChannelItem> CDiskQuotaCfgRules::ChannelItems(i
     if (ip != nullptr) {
         for (int slot = 0; slot < kIpSlots; ++slot) {
             if (QuotaPageIpBound(*ip, slot)) {
+                // A start near either end of int gives an index no int holds:
+                // listed, like every index past the table's, without an entry.
                 items.push_back({QuotaPageText("IP Camera ") + QString::asprintf("%02d", slot + 1),
-                                 static_cast<int>(ip->lStartDigitalChan) + slot - 1});
+                                 IpChannelRecordRules::OffsetChannel(ip->lStartDigitalChan, slot - 1, kEntries)});
             }
         }
     }
@@ -61,9 +65,9 @@ std::vector<int> CDiskQuotaCfgRules::QuotaChannels(int analogCount, const NET_DV
     }
     if (ip != nullptr) {
         for (int slot = 0; slot < kIpSlots; ++slot) {
-            const int channel = static_cast<int>(ip->lStartDigitalChan) + slot;
-            if (QuotaPageIpBound(*ip, slot) && HasEntry(channel - 1)) {
-                channels.push_back(channel);
+            const int index = IpChannelRecordRules::OffsetChannel(ip->lStartDigitalChan, slot - 1, kEntries);
+            if (QuotaPageIpBound(*ip, slot) && HasEntry(index)) {
+                channels.push_back(index + 1);
             }
         }
     }

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 #include <set>
 
 #include <QCoreApplication>
+
+#include "Public/IpChannelRecordRules.h"
 
 namespace YKConfig {
 
@@ -24,16 +25,6 @@ int32_t GroupPageEntry(const NET_DVR_SINGLE_HDGROUP_V40& group, int entry) {
 
 void GroupPageSetEntry(NET_DVR_SINGLE_HDGROUP_V40& group, int entry, int32_t value) {
     std::memcpy(group.byHDGroupChans + sizeof(int32_t) * entry, &value, sizeof(value));
-}
-
-// A start channel near either end of int puts the index outside it: such a
-// row is listed but inert, as every row past the table's indexes is.
-int GroupPageIpIndex(int32_t startChannel, int slot) {
-    const int64_t index = static_cast<int64_t>(startChannel) + slot - 1;
-    if (index < std::numeric_limits<int>::min() || index > std::numeric_limits<int>::max()) {
-        return CHDDGroupAttributeRules::kShownIndexes;
-    }
-    return static_cast<int>(index);
 }
 
 }  // namespace
@@ -67,7 +58,9 @@ std::vector<CHDDGroupAttributeRules::SCameraRow> CHDDGroupAttributeRules::Camera
     for (int slot = 0; slot < kIpSlots; ++slot) {
         if (ip.struStreamMode[slot].uGetStream.struChanInfo.byIPID != 0) {
             rows.push_back({GroupPageText("IP Camera ") + QString::asprintf("%02d", slot + 1),
-                            GroupPageIpIndex(ip.lStartDigitalChan, slot)});
+                            // A start near either end of int puts the index outside it: such a
+                            // row is listed but inert, as every row past the table's indexes is.
+                            IpChannelRecordRules::OffsetChannel(ip.lStartDigitalChan, slot - 1, kShownIndexes)});
         }
     }
     return rows;

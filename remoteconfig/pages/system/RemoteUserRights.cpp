@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+
+#include "Public/IpChannelRecordRules.h"
 
 namespace YKConfig {
 
@@ -311,10 +314,10 @@ std::vector<RemoteUserRights::SChannelRow> RemoteUserRights::ChannelRows(int ana
     if (first == nullptr) {
         return rows;
     }
-    const int start = static_cast<int>(first->lStartDigitalChan);
     for (int slot = 0; slot < kIpSlots; ++slot) {
-        if (IpSlotUsed(*first, slot)) {
-            rows.push_back({RemoteUserRightsText("IP Camera ") + QString::asprintf("%02d", slot + 1), start + slot});
+        const std::optional<int> channel = IpChannelRecordRules::OffsetChannel(first->lStartDigitalChan, slot);
+        if (IpSlotUsed(*first, slot) && channel) {
+            rows.push_back({RemoteUserRightsText("IP Camera ") + QString::asprintf("%02d", slot + 1), *channel});
         }
     }
     return rows;

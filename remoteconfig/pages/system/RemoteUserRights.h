@@ -95,7 +95,9 @@ public:
         int channel = 0;
     };
     // "Camera nn" for the analog channels 1 to `analog`, then "IP Camera nn"
-    // for every IP slot of the first block that has a device assigned.
+    // for every IP slot of the first block that has a device assigned and a
+    // channel number an int holds: a new account is granted every listed
+    // channel as it stands, so a row without a number is not listed.
     static std::vector<SChannelRow> ChannelRows(int analog, const NET_DVR_IPPARACFG_V40* first);
     static bool IpSlotUsed(const NET_DVR_IPPARACFG_V40& block, int slot);
     static bool HasIpChannels(const NET_DVR_IPPARACFG_V40* first) {

@@ -42,6 +42,15 @@ long long IpChannelRecordRules::ChannelNumber(const NET_DVR_IPPARACFG_V40& group
     return static_cast<long long>(StartChannel(group0)) + fullIndex;
 }
 
+std::optional<int> IpChannelRecordRules::OffsetChannel(long long first, long long offset) {
+    long long channel = 0;
+    if (__builtin_add_overflow(first, offset, &channel) || channel < std::numeric_limits<int>::min() ||
+        channel > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(channel);
+}
+
 bool IpChannelRecordRules::DeviceSlot(int deviceId, SDeviceSlot& where, int groups) {
     where = SDeviceSlot();
     if (deviceId <= 0) {

@@ -13,6 +13,7 @@
 // device", never an index.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "Public/GuiVariant.h"
@@ -59,6 +60,15 @@ public:
     static int StartChannel(const NET_DVR_IPPARACFG_V40& group0) { return group0.lStartDigitalChan; }
     // The recorder's channel number of an IP channel.
     static long long ChannelNumber(const NET_DVR_IPPARACFG_V40& group0, int fullIndex);
+    // A first channel the device stated (its start, or a copy of it) plus an
+    // offset, worked out in 64 bits: the channel or index when an int holds
+    // it, none when it does not. The start may be anything the record held,
+    // so a page never adds to it in int; what a row no int can number
+    // becomes is the page's rule, given as `outside` in the second form.
+    static std::optional<int> OffsetChannel(long long first, long long offset);
+    static int OffsetChannel(long long first, long long offset, int outside) {
+        return OffsetChannel(first, offset).value_or(outside);
+    }
 
     // ---- device ids ----
     // Where a device id points: slot (id - 1) % 64 of group (id - 1) / 64.

@@ -17,6 +17,7 @@
 #include "DeviceWindowShot.h"
 #include "LibraryScreens.h"
 #include "Public/CModalSeam.h"
+#include "Public/IpChannelRecordRules.h"
 #include "alarm/CVCADetectPTZAction.h"
 
 namespace {
@@ -93,7 +94,8 @@ QPixmap PictureVcaPtzAction() {
             dialog.SetTitle(QObject::tr("PTZ Action Settings"));
             hub->GetConfig(kAlarmShotDeviceParameters, &dialog.m_struDeviceCfg, 0);
             hub->GetConfig(kAlarmShotIpParameters, &dialog.m_struIPParaCfg, 0);
-            const int ipChannel1 = dialog.m_struIPParaCfg.lStartDigitalChan - 1;
+            const int ipChannel1 = YKConfig::IpChannelRecordRules::OffsetChannel(
+                dialog.m_struIPParaCfg.lStartDigitalChan, -1, NET_DVR_VCA_DETION_CHANNELS);
             if (ipChannel1 >= 0 && ipChannel1 < NET_DVR_VCA_DETION_CHANNELS) {
                 dialog.m_struVcaDetion.byEnableCruise[ipChannel1] = 1;
                 dialog.m_struVcaDetion.byCruiseNo[ipChannel1] = 2;

@@ -15,6 +15,7 @@
 #include "Public/CSingleton.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/GuiTextCodec.h"
+#include "Public/IpChannelRecordRules.h"
 #include "Public/LineEdit/CPasswordLineEdit.h"
 #include "Public/Table/CTreeView.h"
 #include "Public/Validator/CDeviceRegExpValidator.h"
@@ -225,12 +226,15 @@ void CRemoteUser::InitAllControls() {
                                n - 1);
     }
     if (m_bIPParaCfgV40) {
-        const int first = static_cast<int>(m_struIPParaCfgV40.lStartDigitalChan);
+        const long long first = m_struIPParaCfgV40.lStartDigitalChan;
         for (int i = 0; i < NET_DVR_MAX_CHANNUM_V30; ++i) {
             const auto* entry = reinterpret_cast<const BYTE*>(&m_struIPParaCfgV40.struStreamMode[i]);
             if (entry[0] != 0 || entry[5] != 0) {
+                // A start near either end of int: listed past the rights,
+                // like any channel the server's rights do not reach.
                 SetRightTreeItemStatus(channels->InsertRow(QModelIndex()),
-                                       tr("IP Camera ") + QString::asprintf("%02d", i + 1), false, i + first - 1);
+                                       tr("IP Camera ") + QString::asprintf("%02d", i + 1), false,
+                                       Kelo7310::IpChannelRecordRules::OffsetChannel(first, i - 1, kChannelRights));
             }
         }
     } else if (m_bIPParaCfgV31) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Public/IPAlarmName.h"
+#include "Public/IpChannelRecordRules.h"
 #include "StreamConfig/StreamConfigFrameRules.h"
 
 using AlarmWeek = Kelo7310::DeviceWeekConvert;
@@ -144,7 +145,8 @@ std::vector<StreamAlarmPageRules::SRow> StreamAlarmPageRules::RecordRows(int ana
         if (ip.struStreamMode[j].uGetStream.struChanInfo.byIPID == 0) {
             continue;
         }
-        rows.push_back({tr("IP Camera") + QString::asprintf("%02d", j + 1), ip.lStartDigitalChan + j - 1});
+        rows.push_back({tr("IP Camera") + QString::asprintf("%02d", j + 1),
+                        Kelo7310::IpChannelRecordRules::OffsetChannel(ip.lStartDigitalChan, j - 1, kRecordFlags)});
     }
     return rows;
 }

@@ -108,7 +108,8 @@ public:
     static void StoreOutputFlags(const std::vector<int>& checkedFlags, BYTE (&flags)[kOutputFlags]);
 
     // The record list: the analog cameras, then the IP channels that carry a
-    // device, each with its channel number minus one.
+    // device, each with its channel number minus one; one no int holds (a
+    // start near either end of int) is listed past the record's channels.
     static std::vector<SRow> RecordRows(int analogChannels, const NET_DVR_IPPARACFG_V40& ip);
     // A row past the record's channels is never checked.
     static bool RecordSet(const BYTE (&flags)[kRecordFlags], int index);

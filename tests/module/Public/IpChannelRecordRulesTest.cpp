@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Public/IpChannelRecordRules.h"
@@ -115,6 +116,40 @@ TEST(IpChannelRecordRules, GroupCountAndStartAreBoundedByWhatARecorderHolds) {
         EXPECT_LE(Record::GroupCount(*group0), Record::kMostGroups) << c.groups;
         EXPECT_EQ(c.countSound, Record::GroupCountSound(*group0)) << c.groups;
         EXPECT_EQ(c.startSound, Record::StartChannelSound(*group0)) << c.start;
+    }
+}
+
+// A first channel as a device may state it plus the offsets the pages add to
+// it (a slot, a slot less one, one less a start): the sum as long as an int
+// holds it, else none, or the page's own inert value.
+TEST(IpChannelRecordRules, AnOffsetFromAStatedFirstChannelIsNeverTakenPastAnInt) {
+    struct SCase {
+        long long first;
+        long long offset;
+        std::optional<int> channel;
+    };
+    // clang-format off
+    const SCase cases[] = {
+        {33,        0,              33},
+        {33,        63,             96},
+        {1,         -1,             0},
+        {-5,        2,              -3},
+        {INT32_MAX, 0,              INT32_MAX},
+        {INT32_MAX, -1,             INT32_MAX - 1},
+        {INT32_MAX, 1,              std::nullopt},
+        {INT32_MAX, 63,             std::nullopt},
+        {INT32_MIN, 0,              INT32_MIN},
+        {INT32_MIN, -1,             std::nullopt},
+        {INT32_MIN, 1,              INT32_MIN + 1},
+        {5,         1LL - INT32_MIN, std::nullopt},  // a channel's number counted from a start of -2^31
+        {INT64_MAX, 1,              std::nullopt},
+        {INT64_MIN, -1,             std::nullopt},
+    };
+    // clang-format on
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.first << " + " << c.offset);
+        EXPECT_EQ(c.channel, Record::OffsetChannel(c.first, c.offset));
+        EXPECT_EQ(c.channel.value_or(64), Record::OffsetChannel(c.first, c.offset, 64));
     }
 }
 

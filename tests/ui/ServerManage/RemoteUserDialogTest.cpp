@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -211,6 +212,37 @@ TEST(RemoteUserDialog, IpChannelsCountFromTheFirstDigitalChannel) {
     // Index 72 lies beyond the 64 channels of the array: nothing after it
     // changes.
     EXPECT_EQ(std::memcmp(dialog.m_struUserInfo.byLocalRecordRight, before.byLocalRecordRight, 64), 0);
+}
+
+// A first digital channel at either end of int: a camera whose index no int
+// holds is listed past the 64 rights, like index 72, and granting a right on
+// all channels grants it none.
+TEST(RemoteUserDialog, IpChannelsFromAFirstDigitalChannelAtEitherEndOfInt) {
+    const struct {
+        LONG start;
+        std::vector<int> indexes;
+    } starts[] = {{INT32_MAX, {INT32_MAX - 1, INT32_MAX, 64}}, {INT32_MIN, {64, INT32_MIN, INT32_MIN + 39}}};
+    for (const auto& c : starts) {
+        SCOPED_TRACE(c.start);
+        CRemoteUser dialog(nullptr);
+        Prepare(dialog, CRemoteUser::AddUser, -1);
+        dialog.m_byChanNum = 0;
+        dialog.m_struIPParaCfgV40.lStartDigitalChan = c.start;
+        for (int slot : {0, 1, 40}) {
+            dialog.m_struIPParaCfgV40.struStreamMode[slot].byGetStreamType = 1;
+        }
+        dialog.m_bIPParaCfgV40 = true;
+        dialog.ShowRemoteUserInfo();
+        EXPECT_EQ(ChannelIndexes(dialog), c.indexes);
+        const NET_DVR_USER_INFO_V30 before = dialog.m_struUserInfo;
+        CTreeView* rights = Tree(dialog, "m_pLeftTreeView");
+        const QModelIndex playback = dialog.GetIndexByType(kRemotePlayback);
+        rights->setCurrentIndex(playback);
+        rights->model()->setData(playback, Qt::Checked, Qt::CheckStateRole);
+        dialog.findChild<QLineEdit*>("m_pUserName")->setText("carol");
+        ASSERT_TRUE(Confirm(dialog));
+        EXPECT_EQ(std::memcmp(dialog.m_struUserInfo.byNetPlaybackRight, before.byNetPlaybackRight, 64), 0);
+    }
 }
 
 TEST(RemoteUserDialog, ANameAnotherUserHoldsIsRefusedWhenNamesCanChange) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -249,11 +250,28 @@ TEST(StreamAlarmPageRulesTest, OutputRowsKeepTheirFlagAcrossGapsAndRecordRowsPas
         EXPECT_EQ(i == 2 || i == 34 ? 1 : 0, stored[i]) << i;
     }
 
-    std::vector<int> indexes;
-    for (const Rules::SRow& row : Rules::RecordRows(2, *ip)) {
-        indexes.push_back(row.flag);
+    // A first channel near either end of int lists the IP rows whose index
+    // no int holds past the record, as channel 73 is.
+    const struct {
+        LONG start;
+        std::vector<int> indexes;
+    } starts[] = {
+        {33, {0, 1, 32, 72}},
+        {INT32_MAX, {0, 1, INT32_MAX - 1, Rules::kRecordFlags}},
+        {INT32_MIN, {0, 1, Rules::kRecordFlags, INT32_MIN + 39}},
+    };
+    for (const auto& c : starts) {
+        ip->lStartDigitalChan = c.start;
+        std::vector<int> indexes;
+        BYTE all[Rules::kRecordFlags];
+        std::memset(all, 1, sizeof(all));
+        for (const Rules::SRow& row : Rules::RecordRows(2, *ip)) {
+            indexes.push_back(row.flag);
+            EXPECT_EQ(row.flag == 0 || row.flag == 1 || row.flag == 32, Rules::RecordSet(all, row.flag))
+                << c.start << " " << row.flag;
+        }
+        EXPECT_EQ(c.indexes, indexes) << c.start;
     }
-    EXPECT_EQ((std::vector<int>{0, 1, 32, 72}), indexes) << "channel 73 is past the record";
     BYTE record[Rules::kRecordFlags];
     std::memset(record, 1, sizeof(record));
     EXPECT_FALSE(Rules::RecordSet(record, 72));

@@ -3,6 +3,7 @@
 // and camera rows, and the PTZ linkage over the alarm input record's entry
 // tables and the smart-detection record's arrays.
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -199,20 +200,40 @@ TEST(AlarmLinkageRowsTest, EachDialogKeepsItsOwnTestOfAnIpCameraInUse) {
     }
 }
 
+// A first digital channel near either end of int leaves out the cameras
+// whose index no int holds, and the smart-detection dialog those its record
+// has no place for.
 TEST(AlarmLinkageRowsTest, CameraRowsCarryTheChannelIndexNeverTheRowNumber) {
     NET_DVR_DEVICECFG_V40 device{};
     device.byChanNum = 2;
-    auto group0 = AlarmGroup(33);
-    AlarmSetSource(*group0, 0, 0, 3, 0);
-    AlarmSetSource(*group0, 2, 4, 0, 1);
+    struct SCase {
+        LONG start;
+        std::vector<std::string> texts;
+        std::vector<int> indexes;
+        std::vector<std::string> vcaTexts;
+    };
+    const std::vector<std::string> analog{"Camera 01", "Camera 02"};
+    const SCase cases[] = {
+        {33,
+         {"Camera 01", "Camera 02", "IP Camera 01", "IP Camera 03"},
+         {0, 1, 32, 34},
+         {"Camera 01", "Camera 02", "IP Camera 01"}},
+        {INT32_MAX, {"Camera 01", "Camera 02", "IP Camera 01"}, {0, 1, INT32_MAX - 1}, analog},
+        {INT32_MIN, {"Camera 01", "Camera 02", "IP Camera 03"}, {0, 1, INT32_MIN + 1}, analog},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.start);
+        auto group0 = AlarmGroup(c.start);
+        AlarmSetSource(*group0, 0, 0, 3, 0);
+        AlarmSetSource(*group0, 2, 4, 0, 1);
 
-    const auto rows = CEventLinkageRules::AlarmInputCameraRows(device, *group0);
-    EXPECT_EQ((std::vector<std::string>{"Camera 01", "Camera 02", "IP Camera 01", "IP Camera 03"}),
-              AlarmRowTexts(rows));
-    EXPECT_EQ((std::vector<int>{0, 1, 32, 34}), AlarmRowIndexes(rows));
+        const auto rows = CEventLinkageRules::AlarmInputCameraRows(device, *group0);
+        EXPECT_EQ(c.texts, AlarmRowTexts(rows));
+        EXPECT_EQ(c.indexes, AlarmRowIndexes(rows));
 
-    const auto vca = CEventLinkageRules::VcaCameraRows(device, *group0);
-    EXPECT_EQ((std::vector<std::string>{"Camera 01", "Camera 02", "IP Camera 01"}), AlarmRowTexts(vca));
+        const auto vca = CEventLinkageRules::VcaCameraRows(device, *group0);
+        EXPECT_EQ(c.vcaTexts, AlarmRowTexts(vca));
+    }
 
     // No analog channel and no IP camera: nothing to list.
     NET_DVR_DEVICECFG_V40 noAnalog{};

@@ -3,6 +3,7 @@
 // boxes go by the capability's tokens, the output and record lists, and the
 // rows of the two tables.
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -497,22 +498,44 @@ TEST(EventLinkageRowsTest, AnIpOutputCountAboveTheTableNeverReadsPastIt) {
     }
 }
 
+// Digital channels 1 and 3 carry a device. A first digital channel near
+// either end of int leaves out the rows whose number no int holds: such a
+// number could be neither marked nor stored.
 TEST(EventLinkageRowsTest, RecordRowsCarryTheNumbersEachListStores) {
     NET_DVR_DEVICECFG_V40 device{};
     device.byChanNum = 2;
     device.byStartChan = 1;
-    const auto group0 = GroupWith(0, 1);
-    group0->struStreamMode[2].uGetStream.struChanInfo.byIPID = 3;
-    // Only the high byte of the device id: no stream source the pages count.
-    group0->struStreamMode[3].uGetStream.struChanInfo.byIPIDHigh = 1;
+    struct SCase {
+        LONG start;
+        std::vector<std::string> motionTexts;
+        std::vector<int> motion;
+        std::vector<std::string> batchTexts;
+        std::vector<int> batch;
+    };
+    const std::vector<std::string> all{"Camera01", "Camera02", "IP Camera01", "IP Camera03"};
+    const std::vector<std::string> first{"Camera01", "Camera02", "IP Camera01"};
+    const std::vector<std::string> third{"Camera01", "Camera02", "IP Camera03"};
+    const SCase cases[] = {
+        {33, all, {0, 1, 32, 34}, all, {1, 2, 33, 35}},
+        {INT32_MAX, first, {0, 1, INT32_MAX - 1}, first, {1, 2, INT32_MAX}},
+        {INT32_MIN, third, {0, 1, INT32_MIN + 1}, all, {1, 2, INT32_MIN, INT32_MIN + 2}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.start);
+        const auto group0 = GroupWith(0, 1);
+        group0->lStartDigitalChan = c.start;
+        group0->struStreamMode[2].uGetStream.struChanInfo.byIPID = 3;
+        // Only the high byte of the device id: no stream source the pages count.
+        group0->struStreamMode[3].uGetStream.struChanInfo.byIPIDHigh = 1;
 
-    const auto motion = CEventLinkageRules::RecordRowsOfGroup(device, *group0);
-    EXPECT_EQ((std::vector<std::string>{"Camera01", "Camera02", "IP Camera01", "IP Camera03"}), Texts(motion));
-    EXPECT_EQ((std::vector<int>{0, 1, 32, 34}), RowNumbers(motion));
+        const auto motion = CEventLinkageRules::RecordRowsOfGroup(device, *group0);
+        EXPECT_EQ(c.motionTexts, Texts(motion));
+        EXPECT_EQ(c.motion, RowNumbers(motion));
 
-    const auto batch = CEventLinkageRules::RecordRowsOfDevice(device, *group0);
-    EXPECT_EQ(Texts(motion), Texts(batch));
-    EXPECT_EQ((std::vector<int>{1, 2, 33, 35}), RowNumbers(batch));
+        const auto batch = CEventLinkageRules::RecordRowsOfDevice(device, *group0);
+        EXPECT_EQ(c.batchTexts, Texts(batch));
+        EXPECT_EQ(c.batch, RowNumbers(batch));
+    }
 }
 
 }  // namespace

@@ -297,6 +297,33 @@ TEST_F(DeviceChannelsPageTest, ChannelsPastTheFirstGroupAndTheirStatesAndButtons
                                                 "IP Camera 65: Username and password error."}));
 }
 
+// The demo recorder stating its first digital channel at either end of
+// int, the start's ability choosing network cards: selecting the second IP
+// channel numbers it from a start of -2^31 as on any recorder, while past a
+// start of 2^31-1 it has no number, so its camera's settings are offered
+// at no wrapped number.
+TEST_F(DeviceChannelsPageTest, ASelectionPastAStartAtEitherEndOfIntIsNumberedOnlyWhereAnIntHoldsIt) {
+    const struct {
+        int32_t start;
+        bool numbered;
+    } starts[] = {{INT32_MIN, true}, {INT32_MAX, false}};
+    for (const auto& s : starts) {
+        SCOPED_TRACE(s.start);
+        std::vector<uint8_t> block;
+        ASSERT_TRUE(simctl::ReadDeviceConfig(kDemoRecorderId, kGroupGet, 0, &block));
+        ASSERT_EQ(sizeof(NET_DVR_IPPARACFG_V40), block.size());
+        std::memcpy(block.data() + offsetof(NET_DVR_IPPARACFG_V40, lStartDigitalChan), &s.start, 4);
+        ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoRecorderId, kGroupGet, 0, block));
+        OpenChannels(kDemoRecorder, s.start, true);
+        TakeEvents();
+        Select(RowOf(1));
+        EXPECT_TRUE(Button("m_pDigitalModifyBtn")->isEnabled());
+        EXPECT_TRUE(Button("m_pDigitalRemBtn")->isEnabled()) << "no ability entry of its own";
+        EXPECT_EQ(s.numbered, Button("m_pIPCNetCfgBtn")->isEnabled());
+        EXPECT_EQ(s.numbered, Button("m_pIPCPasswordCfgBtn")->isEnabled());
+    }
+}
+
 TEST_F(DeviceChannelsPageTest, ApplyWritesWhatChangedAndReportsTheRebootOnlyAfterTheWrites) {
     AddRecorder("rec70", "192.0.2.70", 2201, 4, 70, 33, {{33, "cam-lobby"}, {97, "cam-lobby"}});
     OpenChannels("192.0.2.70", 33);

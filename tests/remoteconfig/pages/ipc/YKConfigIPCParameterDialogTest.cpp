@@ -2,6 +2,7 @@
 // simulated recorders: what it shows of a camera, its checks and keys, the
 // PoE choice, the type-203 channel list and saves, and what Apply then sends.
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <list>
@@ -35,6 +36,7 @@
 #include "YKConfigPageHelper.h"
 #include "ipc/CIPCParameter.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
+#include "remoteconfig/IPChannelAbility.h"
 #include "remoteconfig/Latin1DeviceProvider.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
@@ -494,6 +496,48 @@ TEST_F(IPCParameterDialogTest, PoeChoiceOfAChannelOfferingBothMethods) {
     };
     Button("m_pDigitalModifyBtn")->click();
     EXPECT_TRUE(hidden);
+}
+
+// The demo recorder stating its first digital channel at either end of int,
+// every channel's ability choosing network cards: the second channel's NIC
+// choice is looked up by its number from a start of -2^31, and past a start
+// of 2^31-1, where it has none, no choice is offered.
+TEST_F(IPCParameterDialogTest, TheNicChoiceOfAChannelPastAStartAtEitherEndOfInt) {
+    const struct {
+        int32_t start;
+        bool offered;
+    } starts[] = {{INT32_MIN, true}, {INT32_MAX, false}};
+    for (const auto& s : starts) {
+        SCOPED_TRACE(s.start);
+        std::vector<uint8_t> block;
+        ASSERT_TRUE(simctl::ReadDeviceConfig(kDemoRecorderId, kIpcGroupGet, 0, &block));
+        ASSERT_EQ(sizeof(NET_DVR_IPPARACFG_V40), block.size());
+        std::memcpy(block.data() + offsetof(NET_DVR_IPPARACFG_V40, lStartDigitalChan), &s.start, 4);
+        ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoRecorderId, kIpcGroupGet, 0, block));
+        OpenChannels(kDemoRecorder);
+        std::map<int, YKConfig::DynChannelAbility> abilities;
+        for (int index : {0, 1}) {
+            const int channel = static_cast<int>(static_cast<int64_t>(s.start) + index);
+            abilities.emplace(channel, kelotest::IPChannelAbility(channel, true));
+        }
+        m_window->SetIPChannelAbilities(abilities, {});
+        MakeCurrent(1);
+        bool shown = false;
+        bool asked = false;
+        m_dialogAnswer = [&](QDialog& dialog) {
+            if (auto* modify = dynamic_cast<CIPCParameter*>(&dialog)) {
+                asked = true;
+                shown = !Box(modify, "m_pcomboBoxNICType")->isHidden();
+                Confirm(modify);
+                return modify->result();
+            }
+            return 0;
+        };
+        Button("m_pDigitalModifyBtn")->click();
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(s.offered, shown);
+        TakeEvents();
+    }
 }
 
 TEST_F(IPCParameterDialogTest, PagedRecorderAddListsFreeChannelsOfReadableGroupsOnly) {

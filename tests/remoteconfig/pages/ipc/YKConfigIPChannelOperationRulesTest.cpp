@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -117,7 +118,21 @@ TEST(IPChannelOperationRulesTest, CameraIsTheEntryOfTheChannelsOwnGroup) {
     EXPECT_TRUE(Rules::CameraReachable(*group1, 70));
     EXPECT_FALSE(Rules::CameraReachable(*group1, 71)) << "not online";
     EXPECT_FALSE(Rules::CameraReachable(*group1, 72)) << "no camera";
-    EXPECT_EQ(Rules::DeviceChannel(33, 70), 103);
+    // The camera's own settings are addressed by start + index, never at a
+    // number wrapped past either end of int.
+    const struct {
+        int start;
+        int index;
+        std::optional<int> channel;
+    } numbers[] = {
+        {33, 70, 103},
+        {INT32_MAX, 0, INT32_MAX},
+        {INT32_MAX, 5, std::nullopt},
+        {INT32_MIN, 5, INT32_MIN + 5},
+    };
+    for (const auto& n : numbers) {
+        EXPECT_EQ(Rules::DeviceChannel(n.start, n.index), n.channel) << n.start << " + " << n.index;
+    }
 }
 
 // Removing one of two channels of one camera keeps the camera; removing

@@ -208,6 +208,17 @@ TEST(IPChannelPageRulesTest, ASelectionDecidesTheButtons) {
     noEntry.channelSelectsNic = -1;
     S noActivation = selected(1, 4, true);
     noActivation.activationOffered = false;
+    // The sixth channel of a device whose digital channels start at either
+    // end of int, as the page numbers the selection.
+    const auto fromStart = [&selected](int start) {
+        S s = selected(1, 4, true);
+        s.index = 5;
+        s.numbered = Rules::DeviceChannel(start, s.index).has_value();
+        return s;
+    };
+    S unnumberedPoe = fromStart(INT32_MAX);
+    unnumberedPoe.startSelectsNic = true;
+    unnumberedPoe.addMode = 1;
     const Case cases[] = {
         {"nothing selected", none, {false, false, false, false, true, false}},
         {"online, level 1", selected(1, 4, true), {true, true, true, true, true, true}},
@@ -220,6 +231,11 @@ TEST(IPChannelPageRulesTest, ASelectionDecidesTheButtons) {
         {"PoE channel offline", poeOffline, {true, false, false, false, true, false}},
         {"no NIC choice of its own", notPoe, {true, true, true, true, true, false}},
         {"no ability entry", noEntry, {true, true, true, true, true, false}},
+        {"a start of -2^31 numbers the channel", fromStart(INT32_MIN), {true, true, true, true, true, true}},
+        {"past a start of 2^31-1 no number: no camera settings",
+         fromStart(INT32_MAX),
+         {true, true, false, false, true, false}},
+        {"nor with a NIC-selecting start", unnumberedPoe, {true, true, false, false, true, false}},
     };
     for (const Case& c : cases) {
         const Rules::SButtons b = Rules::Buttons(c.selection);

@@ -134,9 +134,20 @@ TEST(DeviceFilesRulesTest, ChannelListsCoverTheGroupsAndEveryDigitalChannel) {
     DeviceFilesPut<int32_t>(whole.get(), 12, 0x7FFFFFFF);
     EXPECT_EQ(8, DeviceFilesRules::IpGroupCount(*whole));
     EXPECT_EQ(512, DeviceFilesRules::DigitalChannelCount(*whole));
-    const auto lowest = DeviceFilesRules::NPlusOneChannelItems(INT32_MIN, 2, QStringLiteral("IP Camera "));
-    ASSERT_EQ(2u, lowest.size());
-    EXPECT_EQ(0x7FFFFFFFu, lowest[0].data) << "a start the device got wrong wraps, never overflows";
+    // A start the device got wrong: each channel listed is searched by its
+    // own number, and the list ends before the first an int cannot hold.
+    const struct {
+        int32_t start;
+        std::vector<int> searched;
+    } starts[] = {{INT32_MIN, {INT32_MIN, INT32_MIN + 1}}, {INT32_MAX, {INT32_MAX}}};
+    for (const auto& c : starts) {
+        std::vector<int> searched;
+        for (const FilePageRules::SChannelItem& item :
+             DeviceFilesRules::NPlusOneChannelItems(c.start, 2, QStringLiteral("IP Camera "))) {
+            searched.push_back(FilePageRules::SearchedChannel(QVariant(item.data)));
+        }
+        EXPECT_EQ(c.searched, searched) << c.start;
+    }
 
     // The group read of 8223: slots 0 and 2 bound, slot 1 free but counted.
     auto group = DeviceFilesZeroed<NET_DVR_IPPARACFG_V40>();

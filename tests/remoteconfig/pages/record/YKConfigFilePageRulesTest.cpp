@@ -93,6 +93,26 @@ TEST(FilePageRulesTest, ChannelsComeFromTheDeviceAndItsBoundIpSlots) {
     // "IP Camera 03" searches channel 35; an empty combo channel 1.
     EXPECT_EQ(35, FilePageRules::SearchedChannel(QVariant(34u)));
     EXPECT_EQ(1, FilePageRules::SearchedChannel(QVariant()));
+
+    // A first channel near either end of int: every listed slot searches its
+    // own channel, and one whose channel no int holds is not listed.
+    const struct {
+        int32_t start;
+        std::vector<std::pair<std::string, int>> searched;
+    } starts[] = {
+        {33, {{"IP Camera 01", 33}, {"IP Camera 03", 35}}},
+        {INT32_MAX, {{"IP Camera 01", INT32_MAX}}},
+        {INT32_MIN, {{"IP Camera 01", INT32_MIN}, {"IP Camera 03", INT32_MIN + 2}}},
+    };
+    for (const auto& c : starts) {
+        const auto spoilt = FilePageIpGroup(c.start, {{0, 1}, {2, 7}});
+        std::vector<std::pair<std::string, int>> searched;
+        for (const FilePageRules::SChannelItem& item : FilePageRules::IpItems(
+                 FilePageRules::FirstIpChannel(*spoilt), {spoilt.get()}, QStringLiteral("IP Camera "))) {
+            searched.emplace_back(item.text.toStdString(), FilePageRules::SearchedChannel(QVariant(item.data)));
+        }
+        EXPECT_EQ(c.searched, searched) << c.start;
+    }
 }
 
 TEST(FilePageRulesTest, AnIpSlotCountsWhateverByteOfItsDeviceNumberIsSet) {

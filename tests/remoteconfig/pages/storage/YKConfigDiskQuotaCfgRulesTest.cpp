@@ -1,5 +1,6 @@
 // The quota sub-page's rules on byte fixtures: the quota record and the IP
 // channel parameters laid at their stated offsets.
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -48,6 +49,8 @@ NET_DVR_DISK_QUOTA_CFG QuotaBytes(uint64_t recordMB, uint64_t pictureMB) {
 TEST(DiskQuotaCfgRulesTest, CamerasListedAndTheChannelsRead) {
     const auto ip = IpBytes(33, {0, 2}, {0, 3, 40});
     const auto lastAnalog = IpBytes(0, {63}, {});
+    const auto highest = IpBytes(INT32_MAX, {0}, {0, 3});
+    const auto lowest = IpBytes(INT32_MIN, {0}, {0, 3});
     const struct {
         const char* what;
         int analog;
@@ -65,6 +68,11 @@ TEST(DiskQuotaCfgRulesTest, CamerasListedAndTheChannelsRead) {
          {0, 1, 2}, {1, 2, 3}},
         {"an analog count past the enable bytes lists nothing beyond them", 70, lastAnalog.get(),
          {"Camera 64"}, {63}, {64}},
+        // An index no int holds is listed like one past the table: no entry.
+        {"a first channel of 2^31-1", 1, highest.get(), {"Camera 01", "IP Camera 01", "IP Camera 04"},
+         {0, INT32_MAX - 1, QuotaRules::kEntries}, {1}},
+        {"a first channel of -2^31", 1, lowest.get(), {"Camera 01", "IP Camera 01", "IP Camera 04"},
+         {0, QuotaRules::kEntries, INT32_MIN + 2}, {1}},
     };
     // clang-format on
     for (const auto& c : cases) {

@@ -2,9 +2,11 @@
 // permission rows each document form gives a level, the channel rows of
 // the IP channel block and how rights move in and out of an account's
 // record, over byte fixtures.
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -263,28 +265,44 @@ TEST(YKConfigRemoteUserRightsTest, TheDefaultRowsListTwentyThreeTypesOnceEach) {
     }
 }
 
+// A first IP channel near either end of int leaves out the slots whose
+// channel no int holds: a new account is granted every listed channel.
 TEST(YKConfigRemoteUserRightsTest, ChannelRowsAreTheAnalogChannelsThenTheAssignedIpSlots) {
-    auto block = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    std::memset(block.get(), 0, sizeof(*block));
-    block->dwDigitalChanNum = 4;
-    block->lStartDigitalChan = 33;
-    auto* raw = reinterpret_cast<BYTE*>(block.get());
-    auto entry = [raw](int slot) { return raw + 19028 + 496 * slot; };
-    entry(0)[5] = 1;  // device 1
-    entry(2)[7] = 1;  // device 256
-    entry(3)[5] = 2;  // a device, but through a stream server
-    entry(3)[0] = 1;
-    entry(63)[0] = 0;  // no device
-    const std::vector<RemoteUserRights::SChannelRow> rows = RemoteUserRights::ChannelRows(4, block.get());
-    std::vector<std::pair<std::string, int>> seen;
-    for (const RemoteUserRights::SChannelRow& row : rows) {
-        seen.emplace_back(row.text.toStdString(), row.channel);
+    using Seen = std::vector<std::pair<std::string, int>>;
+    const Seen analog = {{"Camera 01", 1}, {"Camera 02", 2}, {"Camera 03", 3}, {"Camera 04", 4}};
+    const auto with = [&analog](Seen ip) {
+        Seen all = analog;
+        all.insert(all.end(), ip.begin(), ip.end());
+        return all;
+    };
+    const struct {
+        LONG start;
+        Seen expected;
+    } cases[] = {
+        {33, with({{"IP Camera 01", 33}, {"IP Camera 03", 35}})},
+        {INT32_MAX, with({{"IP Camera 01", INT32_MAX}})},
+        {INT32_MIN, with({{"IP Camera 01", INT32_MIN}, {"IP Camera 03", INT32_MIN + 2}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
+        auto block = std::make_unique<NET_DVR_IPPARACFG_V40>();
+        std::memset(block.get(), 0, sizeof(*block));
+        block->dwDigitalChanNum = 4;
+        block->lStartDigitalChan = c.start;
+        auto* raw = reinterpret_cast<BYTE*>(block.get());
+        auto entry = [raw](int slot) { return raw + 19028 + 496 * slot; };
+        entry(0)[5] = 1;  // device 1
+        entry(2)[7] = 1;  // device 256
+        entry(3)[5] = 2;  // a device, but through a stream server
+        entry(3)[0] = 1;
+        entry(63)[0] = 0;  // no device
+        Seen seen;
+        for (const RemoteUserRights::SChannelRow& row : RemoteUserRights::ChannelRows(4, block.get())) {
+            seen.emplace_back(row.text.toStdString(), row.channel);
+        }
+        EXPECT_EQ(c.expected, seen);
+        EXPECT_TRUE(RemoteUserRights::HasIpChannels(block.get()));
     }
-    const std::vector<std::pair<std::string, int>> expected = {{"Camera 01", 1},     {"Camera 02", 2},
-                                                               {"Camera 03", 3},     {"Camera 04", 4},
-                                                               {"IP Camera 01", 33}, {"IP Camera 03", 35}};
-    EXPECT_EQ(expected, seen);
-    EXPECT_TRUE(RemoteUserRights::HasIpChannels(block.get()));
     EXPECT_FALSE(RemoteUserRights::HasIpChannels(nullptr));
     EXPECT_EQ(2u, RemoteUserRights::ChannelRows(2, nullptr).size());
 }
