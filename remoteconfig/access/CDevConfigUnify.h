@@ -225,7 +225,11 @@ public:
     int StartEmailTest();
     // 1 when any of the 32 holidays is enabled.
     int ParaseAllHolidayEnable();
-    // The certificate operations take their own login; 0 done, -1 not.
+    // The certificate operations take their own login; 0 done, -1 not. A
+    // certificate read whose request went through but whose item the device
+    // refused gives kCertItemFailed, its error recorded: a failed read to
+    // tell, where -1 is a certificate the device has not got.
+    static constexpr int kCertItemFailed = -2;
     int GetCertInfo(int userId, tagNET_DVR_CERT_PARAM* parameter, tagNET_DVR_CERT_INFO* info);
     int CreateCert(int userId, tagNET_DVR_CERT_INFO* info);
     int RemoveCert(int userId, tagNET_DVR_CERT_PARAM* parameter);
