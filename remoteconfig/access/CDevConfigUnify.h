@@ -234,6 +234,8 @@ public:
     int CreateCert(int userId, tagNET_DVR_CERT_INFO* info);
     int RemoveCert(int userId, tagNET_DVR_CERT_PARAM* parameter);
     int MatrixPicAdjust(int output, int adjustment, int value);
+    // 1 with the first item's effect; 0 when the call or that item failed,
+    // the item's status handed on in `status` either way.
     int GetDefaultVideoEffect(int count, tagNET_DVR_DEFAULT_VIDEO_COND* condition, tagNET_DVR_VIDEO_EFFECT* effect,
                               unsigned int& status);
     int SetSingleVideoEffect(int channel, tagNET_DVR_VIDEOPARA_V40* parameter);
