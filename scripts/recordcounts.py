@@ -17,7 +17,18 @@ hands the count on to its caller through an out-parameter passes when it is
 itself such a pass-through (`GetDVRConfig`), since its callers are scanned.
 The picture tools may stand outside the rule, each file named below with its
 reason; a named file that no longer holds such a read fails too, so the list
-cannot outlive what it excuses. Ends with 1 when anything was named."""
+cannot outlive what it excuses.
+
+It scans the batch calls too (NET_DVR_GetDeviceConfig,
+NET_DVR_SetDeviceConfig, NET_DVR_GetDeviceStatus and the page services'
+`.GetDeviceConfig(` / `.GetDeviceStatus(`), which succeed for a well-formed
+request and say each item's outcome in its status word: it names every call
+whose status list reaches none of the item checks (`BatchItemError`, or the
+batch accessors' `MergeRead` / `MergeWrite`, which apply it) before the next
+call into the same list or the end of its block. A call without a status
+list passes only with a count of 0 (a command without items of its own, the
+channel query); a pass-through of the page services hands its caller's list
+on and is left to its callers. Ends with 1 when anything was named."""
 import os
 import re
 import sys
@@ -35,6 +46,13 @@ CONTROL = {"if", "for", "while", "switch", "catch", "return", "sizeof", "decltyp
 # Files that may read without the rule: the picture tools dress a window of
 # the demo's simulated devices for its picture; nothing they read is shown to
 # an operator or sent back to a device.
+# The item checks of a batch answer.
+BATCH_RULES = re.compile(r"\b(?:BatchItemError|MergeRead|MergeWrite)\s*(?:<[^<>()]*>)?\s*\(")
+BATCH_CALL = re.compile(r"\bNET_DVR_(?:GetDeviceConfig|SetDeviceConfig|GetDeviceStatus)\s*\("
+                        r"|(?:\.|->)\s*(?:GetDeviceConfig|GetDeviceStatus)\s*\(")
+BATCH_PASS_THROUGH = re.compile(r"(?:\w+::)?(?:GetDeviceConfig|GetDeviceStatus)$")
+BATCH_STATUS_ARGUMENT = 5
+
 EXEMPT = {
     "src/tools/KeloLibraryScreens/ScreenRecordSettings.cpp":
         "the record settings dialog's picture starts from the demo recorder's schedule as read",
@@ -249,10 +267,65 @@ def check_call(text, match, calls_after):
     return "its count `%s` reaches no whole-record check" % name
 
 
+def check_batch_call(text, match, calls_after):
+    """None when the call's status list reaches an item check, else the
+    reason."""
+    args, end = arguments(text, match.end() - 1)
+    if len(args) <= BATCH_STATUS_ARGUMENT:
+        return "passes no arguments the scan can read"
+    status = args[BATCH_STATUS_ARGUMENT].strip()
+    if status in ("nullptr", "NULL", "0"):
+        return None if args[2].strip() == "0" else "passes no status list for its items"
+    status = re.sub(r"\.data\s*\(\s*\)$", "", status)
+    name = count_name(status)
+    if not name:
+        return "passes a status list the scan cannot follow"
+    blocks = enclosing_blocks(text, match.start())
+    block_end = closing(text, blocks[0], "{", "}") if blocks else len(text)
+    window_end = min([block_end] + [c for c in calls_after if c > end])
+    window = text[end:window_end]
+    for rule in BATCH_RULES.finditer(window):
+        rule_args, _ = arguments(window, rule.end() - 1)
+        if mentions(rule_args, name):
+            return None
+    for brace in blocks:
+        head = block_head(text, brace)
+        if head[0] == "function":
+            if BATCH_PASS_THROUGH.search(head[1]) and name in [param_name(p) for p in head[2]]:
+                return None
+            break
+    return "its status list `%s` reaches no item check" % name
+
+
+def batch_status_name(text, match):
+    args, _ = arguments(text, match.end() - 1)
+    if len(args) <= BATCH_STATUS_ARGUMENT:
+        return ""
+    return count_name(re.sub(r"\.data\s*\(\s*\)$", "", args[BATCH_STATUS_ARGUMENT].strip()))
+
+
+def scan_batch_calls(text):
+    found = []
+    matches = list(BATCH_CALL.finditer(text))
+    for match in matches:
+        before = text[:match.start()].rstrip()
+        if re.search(r"\b(?:bool|virtual|BOOL)\s*$", before):
+            continue
+        name = batch_status_name(text, match)
+        later = [m.start() for m in matches if m.start() > match.start() and name and
+                 batch_status_name(text, m) == name]
+        reason = check_batch_call(text, match, later)
+        if reason:
+            found.append((text.count("\n", 0, match.start()) + 1, reason))
+    return found
+
+
 def scan_file(path):
+    """The record reads and the batch calls of the file outside their rules,
+    each as (line, reason, batch)."""
     with open(path, encoding="utf-8", errors="replace") as f:
         text = blank_comments_and_strings(f.read())
-    found = []
+    found = [(line, reason, True) for line, reason in scan_batch_calls(text)]
     matches = list(CALL.finditer(text))
     for match in matches:
         # Declarations and definitions of the pass-through are no calls.
@@ -265,8 +338,15 @@ def scan_file(path):
                  count_name((arguments(text, m.end() - 1)[0] or [""])[-1]) == name]
         reason = check_call(text, match, later)
         if reason:
-            found.append((text.count("\n", 0, match.start()) + 1, reason))
-    return found
+            found.append((text.count("\n", 0, match.start()) + 1, reason, False))
+    return sorted(found)
+
+
+def describe(rel, line, reason, batch):
+    what = "a batch call" if batch else "a record read"
+    if reason.startswith("its "):
+        return "%s:%d: %s whose %s" % (rel, line, what, reason.replace("its ", "", 1))
+    return "%s:%d: %s that %s" % (rel, line, what, reason)
 
 
 def main(argv):
@@ -287,12 +367,10 @@ def main(argv):
                 rel = os.path.relpath(path, root).replace(os.sep, "/")
                 found = scan_file(path)
                 if rel in EXEMPT:
-                    if found:
+                    if any(not batch for _, _, batch in found):
                         exempted.add(rel)
-                    continue
-                failures += ["%s:%d: a record read whose %s" % (rel, line, reason.replace("its ", "", 1))
-                             if reason.startswith("its ") else "%s:%d: a record read that %s" % (rel, line, reason)
-                             for line, reason in found]
+                    found = [entry for entry in found if entry[2]]
+                failures += [describe(rel, line, reason, batch) for line, reason, batch in found]
     scanned = {rel for rel in EXEMPT if any(rel.startswith(f.rstrip("/") + "/") for f in folders)}
     for rel in sorted(scanned - exempted):
         if os.path.exists(os.path.join(root, rel)):
@@ -304,10 +382,15 @@ def main(argv):
             failures.append("%s: only the picture tools may stand outside the rule" % rel)
     for line in failures:
         print(line)
+    batch = sum(1 for line in failures if ": a batch call " in line)
     if failures:
-        print("%d record read(s) outside the whole-record rule" % len(failures))
+        if len(failures) > batch:
+            print("%d record read(s) outside the whole-record rule" % (len(failures) - batch))
+        if batch:
+            print("%d batch call(s) whose items reach no check" % batch)
         return 1
     print("every record read hands its count to the whole-record rule")
+    print("every batch call hands its status list to an item check")
     return 0
 
 

@@ -82,8 +82,11 @@ constexpr DWORD kDeviceOpsGetWpsPin = 3221;
 
 // One FTP server per call: a 4-byte condition whose first byte is the
 // server index and the rest zero. The servers are kept under the read
-// command, one block per index, so they fail (simctl::FailCommand with the
-// index as channel) and read back as configuration blocks do.
+// command, one block per index, so they fail as a whole call
+// (simctl::FailCommand with the index as channel) and read back as
+// configuration blocks do. The call goes through for a well-formed request;
+// what became of the server is its item's status (the device's own error,
+// or simctl::FailBatchItem's), and a refused write keeps the server as it was.
 DWORD DeviceOpsFtp(LONG login, DWORD command, DWORD count, const void* condition, DWORD conditionSize, void* status,
                    void* value, DWORD valueSize) {
     if (count != 1 || conditionSize != 4 || !condition || !status || !value) {
@@ -95,16 +98,24 @@ DWORD DeviceOpsFtp(LONG login, DWORD command, DWORD count, const void* condition
     }
     const int32_t server = bytes[0];
     const std::string device = DeviceOpsWorld().DeviceIdOfLogin(login);
-    DWORD error = kelosim::CSimCommandFaults::Instance().Before(device, command, server);
-    if (error == 0) {
-        error = command == kDeviceOpsGetFtp
-                    ? DeviceOpsWorld().GetConfig(login, kDeviceOpsGetFtp, server, value, valueSize)
-                    : DeviceOpsWorld().SetConfig(login, kDeviceOpsSetFtp, server, value, valueSize);
-    } else if (command == kDeviceOpsGetFtp) {
+    if (const DWORD error = kelosim::CSimCommandFaults::Instance().Before(device, command, server)) {
+        if (command == kDeviceOpsGetFtp) {
+            kelosim::CSimCommandFaults::Instance().LeaveMarker(value, valueSize);
+        }
+        return error;
+    }
+    const std::map<uint32_t, uint32_t> refused = kelosim::CSimConditionBatch::Instance().TakeItemFailures();
+    DWORD item = refused.count(0) != 0 ? refused.at(0) : 0;
+    if (item == 0) {
+        item = command == kDeviceOpsGetFtp
+                   ? DeviceOpsWorld().GetConfig(login, kDeviceOpsGetFtp, server, value, valueSize)
+                   : DeviceOpsWorld().SetConfig(login, kDeviceOpsSetFtp, server, value, valueSize);
+    }
+    if (item != 0 && command == kDeviceOpsGetFtp) {
         kelosim::CSimCommandFaults::Instance().LeaveMarker(value, valueSize);
     }
-    std::memcpy(status, &error, 4);
-    return error;
+    std::memcpy(status, &item, 4);
+    return 0;
 }
 
 // The web service certificates: made from the request's record, removed
@@ -292,6 +303,9 @@ BOOL NET_DVR_GetDeviceConfig(LONG lUserID, DWORD dwCommand, DWORD dwCount, LPVOI
     if (error == 0 && fishEye) {
         error = kelosim::CSimFishEye::Instance().GetConfig(lUserID, dwCommand, dwCount, lpInBuffer, dwInSize,
                                                            lpStatusList, lpOutBuffer, dwOutSize);
+        if (error == 0) {
+            kelosim::CSimConditionBatch::Instance().FailNamedItems(dwCount, lpStatusList, lpOutBuffer, dwOutSize);
+        }
         return call.Finish(error);
     }
     if (error == 0) {
@@ -325,6 +339,11 @@ BOOL NET_DVR_GetDeviceConfig(LONG lUserID, DWORD dwCommand, DWORD dwCount, LPVOI
             }
             if (lpStatusList != nullptr) {
                 std::memcpy(lpStatusList, &error, 4);
+            }
+            // A certificate the device has not got refuses the call; a
+            // fault named for the item lets it through with the item refused.
+            if (error == 0) {
+                kelosim::CSimConditionBatch::Instance().FailNamedItems(1, lpStatusList, lpOutBuffer, dwOutSize);
             }
         }
         return call.Finish(error);

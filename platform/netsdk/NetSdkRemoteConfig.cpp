@@ -9,6 +9,7 @@
 #include "CSimAlarmPanelState.h"
 #include "CSimAudioLevels.h"
 #include "CSimCodeCards.h"
+#include "CSimConditionBatch.h"
 #include "CSimFaults.h"
 #include "CSimFishEye.h"
 #include "CSimLongSessions.h"
@@ -59,6 +60,11 @@ BOOL NET_DVR_GetDeviceStatus(LONG lUserID, DWORD dwCommand, DWORD dwCount, LPVOI
     } else if (error == 0) {
         error = kelosim::CSimFishEye::Instance().GetStatus(lUserID, dwCommand, dwCount, lpInBuffer, dwInBufferSize,
                                                            lpStatusList, lpOutBuffer, dwOutBufferSize);
+    }
+    // Every status read names its items: a fault named for one lets the
+    // call through with that item refused.
+    if (error == 0) {
+        kelosim::CSimConditionBatch::Instance().FailNamedItems(dwCount, lpStatusList, lpOutBuffer, dwOutBufferSize);
     }
     return call.Finish(error);
 }

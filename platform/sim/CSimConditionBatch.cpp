@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "CSimCommandFaults.h"
 #include "CSimWorld.h"
 #include "SimBytes.h"
 #include "SimChannelBlocks.h"
@@ -373,6 +374,24 @@ std::map<uint32_t, uint32_t> CSimConditionBatch::TakeItemFailures() {
     std::map<uint32_t, uint32_t> failures;
     failures.swap(m_itemFailures);
     return failures;
+}
+
+void CSimConditionBatch::FailNamedItems(uint32_t count, void* statuses, void* values, uint32_t valuesSize) {
+    const std::map<uint32_t, uint32_t> failures = TakeItemFailures();
+    if (count == 0 || statuses == nullptr) {
+        return;
+    }
+    const uint32_t itemSize = valuesSize / count;
+    for (const auto& failure : failures) {
+        if (failure.first >= count) {
+            continue;
+        }
+        std::memcpy(static_cast<uint8_t*>(statuses) + 4 * size_t{failure.first}, &failure.second, 4);
+        if (values != nullptr) {
+            CSimCommandFaults::Instance().LeaveMarker(static_cast<uint8_t*>(values) + size_t{itemSize} * failure.first,
+                                                      itemSize);
+        }
+    }
 }
 
 bool CSimConditionBatch::Record(const std::string& device, uint32_t getCommand, const void* condition,

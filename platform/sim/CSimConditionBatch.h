@@ -53,8 +53,14 @@ public:
     // Item `item` (from 0) of the next batch fails with `status`.
     void FailItem(uint32_t item, uint32_t status);
     // The failures named for the next batch, handed to a batch answered
-    // elsewhere (the default video effects); they are gone from here.
+    // elsewhere (the default video effects, the FTP servers); they are gone
+    // from here.
     std::map<uint32_t, uint32_t> TakeItemFailures();
+    // The failures named for the next batch, on a batch read of `count`
+    // items answered elsewhere that went through: each named item below the
+    // count gets its status, and its value (of `valuesSize / count` bytes)
+    // is left as a failed read leaves it.
+    void FailNamedItems(uint32_t count, void* statuses, void* values, uint32_t valuesSize);
     bool Record(const std::string& device, uint32_t getCommand, const void* condition, size_t conditionSize,
                 std::vector<uint8_t>* record);
     // Sets the record a device keeps, as a device changed from elsewhere

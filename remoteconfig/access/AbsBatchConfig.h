@@ -12,6 +12,7 @@
 #include "BatchPlan.h"
 #include "CMemPoolForConfig.h"
 #include "CYKRemErrorCode.h"
+#include "RecordAnswer.h"
 #include "XRNetSDK.h"
 #include "YKRemOutputDebug.h"
 #include "Zul.h"
@@ -257,12 +258,8 @@ public:
         }
         m_mapErrors = BatchPlan::MergeRead(m_mapDevice, m_mapWorking, positions, slotConds,
                                            static_cast<const T*>(recordLoan.Data()), statuses);
-        for (size_t k = 0; k < n; ++k) {
-            if (statuses[k] != 0) {
-                YK_REM_OutputDebug(YK_REM_LOG_ERROR, "NET_DVR_GetDeviceConfig Single failed! errorcode is %d",
-                                   static_cast<int>(statuses[k]));
-                CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(statuses[k]));
-            }
+        for (const auto& failed : m_mapErrors) {
+            RecordAnswer::RecordItemFailed("NET_DVR_GetDeviceConfig Single", failed.second);
         }
         // An item that failed is not cached: the caller must not take the
         // SDK's leftovers for the device's settings.
@@ -320,12 +317,8 @@ public:
             return 0;
         }
         m_mapErrors = BatchPlan::MergeWrite(m_mapDevice, m_mapWorking, plan.batch, statuses);
-        for (size_t k = 0; k < n; ++k) {
-            if (statuses[k] != 0) {
-                YK_REM_OutputDebug(YK_REM_LOG_ERROR, "NET_DVR_SetDeviceConfig failed! errorcode is %d",
-                                   static_cast<int>(statuses[k]));
-                CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(statuses[k]));
-            }
+        for (const auto& failed : m_mapErrors) {
+            RecordAnswer::RecordItemFailed("NET_DVR_SetDeviceConfig", failed.second);
         }
         return m_mapErrors.empty() ? 1 : 0;
     }

@@ -163,11 +163,10 @@ private:
         if (!answered) {
             return 0;
         }
-        if (!RecordAnswer::Whole(scratch, returned)) {
+        if (!RecordAnswer::Take(scratch, returned)) {
             RecordAnswer::RecordShort(returned, RecordAnswer::StatedSize(scratch), sizeof(T));
             return 0;
         }
-        RecordAnswer::Take(scratch, returned);
         std::memcpy(static_cast<void*>(&m_struDevice), &scratch, sizeof(T));
         std::memcpy(static_cast<void*>(&m_struWorking), &scratch, sizeof(T));
         return 1;

@@ -260,7 +260,12 @@ protected:
             return 0;
         }
         std::memcpy(device, &read, sizeof(T));
-        RecordAnswer::Take(*device, returned);
+        // Whole as judged above: taking it in only states its own size.
+        if (!RecordAnswer::Take(*device, returned)) {
+            delete device;
+            delete working;
+            return 0;
+        }
         std::memcpy(working, device, sizeof(T));
         if (replaceDevice) {
             Erase(m_mapDevice, channel);

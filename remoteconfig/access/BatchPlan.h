@@ -6,6 +6,8 @@
 #include <map>
 #include <vector>
 
+#include "Public/BatchAnswer.h"
+
 namespace YKConfig {
 
 // What a batch read or write has to do, decided from the two caches of a
@@ -133,12 +135,12 @@ void RestoreOne(const Map& device, Map& working, const Key& key) {
 // stays out of both, so that the caller's slot is left alone and the next
 // read asks again. Returns the failed items by position.
 template <class Map, class Cond, class Rec>
-ErrorList MergeRead(Map& device, Map& working, const std::vector<int>& positions, const Cond* slotConditions,
-                    const Rec* slotRecords, const uint32_t* statuses) {
+[[nodiscard]] ErrorList MergeRead(Map& device, Map& working, const std::vector<int>& positions,
+                                  const Cond* slotConditions, const Rec* slotRecords, const uint32_t* statuses) {
     ErrorList failed;
     for (size_t k = 0; k < positions.size(); ++k) {
-        if (statuses[k] != 0) {
-            failed.emplace(positions[k], static_cast<int>(statuses[k]));
+        if (const int error = KELO_CORE_NS::BatchItemError(statuses, k)) {
+            failed.emplace(positions[k], error);
             continue;
         }
         typename Map::key_type key(slotConditions[k]);
@@ -163,18 +165,19 @@ std::vector<typename Map::key_type> SlotKeys(const std::vector<SWriteSlot<Map>>&
 // The statuses of a write that went through: a written item's device copy
 // follows its working copy; a refused item's edit is put back.
 template <class Map>
-ErrorList MergeWrite(Map& device, Map& working, const std::vector<SWriteSlot<Map>>& batch, const uint32_t* statuses) {
+[[nodiscard]] ErrorList MergeWrite(Map& device, Map& working, const std::vector<SWriteSlot<Map>>& batch,
+                                   const uint32_t* statuses) {
     ErrorList failed;
     const auto keys = SlotKeys(batch);
     for (size_t k = 0; k < batch.size(); ++k) {
-        if (statuses[k] == 0) {
-            auto entry = working.find(keys[k]);
-            if (entry != working.end()) {
-                device[keys[k]] = entry->second;
-            }
-        } else {
-            failed.emplace(batch[k].position, static_cast<int>(statuses[k]));
+        if (const int error = KELO_CORE_NS::BatchItemError(statuses, k)) {
+            failed.emplace(batch[k].position, error);
             RestoreOne(device, working, keys[k]);
+            continue;
+        }
+        auto entry = working.find(keys[k]);
+        if (entry != working.end()) {
+            device[keys[k]] = entry->second;
         }
     }
     return failed;

@@ -22,6 +22,7 @@
 #include "LogSearchConfig.h"
 #include "OperationConfigRows.h"
 #include "RaidOperator.h"
+#include "RecordAnswer.h"
 #include "RemoteBackUpOperator.h"
 #include "ResourceUsage.h"
 #include "STDDeviceConfigRows.h"
@@ -896,9 +897,21 @@ int CDevConfigUnify::GetCertInfo(int userId, tagNET_DVR_CERT_PARAM* parameter, t
     }
     parameter->dwSize = sizeof(*parameter);
     DWORD status = 0;
-    return HubOutcome(NET_DVR_GetDeviceConfig(userId, kHubGetCertificate, 0, parameter, sizeof(*parameter), &status,
-                                              info, sizeof(*info)),
-                      0, -1);
+    // Read aside: the caller's record changes only with a certificate read.
+    NET_DVR_CERT_INFO read{};
+    if (!NET_DVR_GetDeviceConfig(userId, kHubGetCertificate, 0, parameter, sizeof(*parameter), &status, &read,
+                                 sizeof(read))) {
+        HubRecordSdkError();
+        return -1;
+    }
+    // The request went through but the certificate was not read: its item's
+    // error, not a certificate of zeros.
+    if (const int error = BatchItemError(&status, 0)) {
+        RecordAnswer::RecordItemFailed("NET_DVR_GetDeviceConfig", error);
+        return kCertItemFailed;
+    }
+    std::memcpy(static_cast<void*>(info), &read, sizeof(read));
+    return 0;
 }
 
 int CDevConfigUnify::CreateCert(int userId, tagNET_DVR_CERT_INFO* info) {
@@ -940,6 +953,11 @@ int CDevConfigUnify::GetDefaultVideoEffect(int count, tagNET_DVR_DEFAULT_VIDEO_C
     if (!done) {
         HubRecordSdkError();
         YK_REM_OutputDebug(YK_REM_LOG_ERROR, "NET_DVR_GetDeviceConfig NET_DVR_GET_DEFAULT_VIDEO_EFFECT failed!");
+        return 0;
+    }
+    // The status is handed on, and a refused item's effect never is.
+    if (const int error = BatchItemError(states.data(), 0)) {
+        RecordAnswer::RecordItemFailed("NET_DVR_GetDeviceConfig NET_DVR_GET_DEFAULT_VIDEO_EFFECT", error);
         return 0;
     }
     if (effect != nullptr) {

@@ -225,11 +225,17 @@ public:
     int StartEmailTest();
     // 1 when any of the 32 holidays is enabled.
     int ParaseAllHolidayEnable();
-    // The certificate operations take their own login; 0 done, -1 not.
+    // The certificate operations take their own login; 0 done, -1 not. A
+    // certificate read whose request went through but whose item the device
+    // refused gives kCertItemFailed, its error recorded: a failed read to
+    // tell, where -1 is a certificate the device has not got.
+    static constexpr int kCertItemFailed = -2;
     int GetCertInfo(int userId, tagNET_DVR_CERT_PARAM* parameter, tagNET_DVR_CERT_INFO* info);
     int CreateCert(int userId, tagNET_DVR_CERT_INFO* info);
     int RemoveCert(int userId, tagNET_DVR_CERT_PARAM* parameter);
     int MatrixPicAdjust(int output, int adjustment, int value);
+    // 1 with the first item's effect; 0 when the call or that item failed,
+    // the item's status handed on in `status` either way.
     int GetDefaultVideoEffect(int count, tagNET_DVR_DEFAULT_VIDEO_COND* condition, tagNET_DVR_VIDEO_EFFECT* effect,
                               unsigned int& status);
     int SetSingleVideoEffect(int channel, tagNET_DVR_VIDEOPARA_V40* parameter);

@@ -1,5 +1,7 @@
 #include "CertInfoConfig.h"
 
+#include <cstring>
+
 namespace YKConfig {
 
 namespace {
@@ -14,11 +16,18 @@ int CertInfoConfig::GetCertInfo(NET_DVR_CERT_PARAM* param, NET_DVR_CERT_INFO* in
     }
     param->dwSize = sizeof(NET_DVR_CERT_PARAM);
     DWORD status = 0;
-    if (!NET_DVR_GetDeviceConfig(m_lUserID, kGetCert, 0, param, sizeof(NET_DVR_CERT_PARAM), &status, info,
-                                 sizeof(NET_DVR_CERT_INFO))) {
+    // Read aside: the caller's record changes only with a certificate read.
+    NET_DVR_CERT_INFO read{};
+    if (!NET_DVR_GetDeviceConfig(m_lUserID, kGetCert, 0, param, sizeof(NET_DVR_CERT_PARAM), &status, &read,
+                                 sizeof(read))) {
         RecordSdkError();
         return 0;
     }
+    if (const int error = BatchItemError(&status, 0)) {
+        RecordAnswer::RecordItemFailed("NET_DVR_GetDeviceConfig", error);
+        return 0;
+    }
+    std::memcpy(static_cast<void*>(info), &read, sizeof(read));
     return 1;
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "CYKRemErrorCode.h"
+#include "Public/BatchAnswer.h"
 #include "Public/RecordWhole.h"
 #include "XRNetSDK.h"
 #include "YKRemOutputDebug.h"
@@ -11,19 +12,20 @@
 namespace YKConfig {
 
 // The library's side of a record read's answer: whether it is whole (the rule
-// every read of the program keeps too), and how a part-record is recorded.
+// every read of the program keeps too), and how a part-record is recorded;
+// and of a batch answer, how an item that failed is recorded.
 class RecordAnswer {
 public:
     RecordAnswer() = delete;
 
     template <class T>
-    static bool Whole(const T& record, size_t returned) {
-        return RecordIsWhole(record, returned);
+    [[nodiscard]] static bool Whole(const T& record, size_t returned) {
+        return KELO_CORE_NS::RecordIsWhole(record, returned);
     }
     // Whole, and taken in: its size word states the record's own size.
     template <class T>
-    static bool Take(T& record, size_t returned) {
-        return RecordTakeWhole(record, returned);
+    [[nodiscard]] static bool Take(T& record, size_t returned) {
+        return KELO_CORE_NS::RecordTakeWhole(record, returned);
     }
 
     // A part-record is the device's error, recorded as wrong data from it.
@@ -33,9 +35,17 @@ public:
         CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, NET_DVR_NETWORK_ERRORDATA);
     }
 
+    // A batch item whose status is not 0 (BatchItemError) is the device's
+    // error for that item, recorded as the call's would be; `call` names the
+    // batch call in the log.
+    static void RecordItemFailed(const char* call, int error) {
+        YK_REM_OutputDebug(YK_REM_LOG_ERROR, "%s failed! errorcode is %d", call, error);
+        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, error);
+    }
+
     template <class T>
     static size_t StatedSize(const T& record) {
-        if constexpr (RecordHasSizeWord<T>::value) {
+        if constexpr (KELO_CORE_NS::RecordHasSizeWord<T>::value) {
             return static_cast<size_t>(record.dwSize);
         }
         return sizeof(T);

@@ -156,5 +156,101 @@ class RecordReadCheckTest(unittest.TestCase):
         self.assertIn("but there is no such file", out)
 
 
+# One bare batch read, on line 4 of its file: the call went through, and its
+# item's status is never looked at.
+BARE_BATCH = """
+int ReadServer(int login, NET_DVR_FTPCFG_V40& server) {
+    uint8_t condition[4] = {0, 0, 0, 0};
+    DWORD status = 0;
+    if (!NET_DVR_GetDeviceConfig(login, 6162, 1, condition, 4, &status, &server, sizeof(server))) {
+        return 0;
+    }
+    return 1;
+}
+"""
+
+
+class BatchCallCheckTest(unittest.TestCase):
+    def test_the_bare_batch_read_of_the_fixture_is_named_by_file_and_line(self):
+        rc, out = check({"remoteconfig/access/BareBatch.cpp": BARE_BATCH})
+        self.assertEqual(rc, 1, out)
+        self.assertIn("remoteconfig/access/BareBatch.cpp:4: a batch call whose status list `status` reaches no "
+                      "item check", out)
+        self.assertIn("1 batch call(s) whose items reach no check", out)
+        self.assertNotIn("record read", out)
+
+    def test_each_form_is_judged_by_where_its_status_list_goes(self):
+        cases = [
+            # (what, the body of a function, the line named or None)
+            ("its item checked after the call", """
+                DWORD status = 0;
+                if (!NET_DVR_GetDeviceConfig(login, 1, 1, &c, 4, &status, &r, sizeof(r))) {
+                    return 0;
+                }
+                if (BatchItemError(&status, 0) != 0) {
+                    return 0;
+                }""", None),
+            ("a write whose item is checked", """
+                DWORD status = 0;
+                return NET_DVR_SetDeviceConfig(login, 2, 1, &c, 4, &status, &r, sizeof(r)) &&
+                       BatchItemError(&status, 0) == 0;""", None),
+            ("a list of words merged into the caches", """
+                std::vector<DWORD> statuses(n);
+                if (!NET_DVR_GetDeviceConfig(login, 1, n, conds, 4 * n, statuses.data(), recs, 8 * n)) {
+                    return 0;
+                }
+                errors = BatchPlan::MergeRead(device, working, positions, conds, recs, statuses.data());""", None),
+            ("a status read whose item is dropped", """
+                DWORD status = 0;
+                return NET_DVR_GetDeviceStatus(login, 3, 1, &c, 4, &status, &r, sizeof(r));""", 3),
+            ("the page services' status read without a list", """
+                return Context().Services().GetDeviceStatus(login, 3, 1, &c, 4, nullptr, &r, sizeof(r));""", 2),
+            ("the channel query, which has no items", """
+                return sdk.GetDeviceConfig(login, 6165, 0, &c, sizeof(c), nullptr, &r, sizeof(r));""", None),
+            ("another list checked", """
+                DWORD status = 0;
+                DWORD other = 0;
+                NET_DVR_GetDeviceConfig(login, 1, 1, &c, 4, &status, &r, sizeof(r));
+                return BatchItemError(&other, 0);""", 4),
+            ("checked only after another call took the same list", """
+                DWORD status = 0;
+                NET_DVR_GetDeviceConfig(login, 1, 1, &c, 4, &status, &a, sizeof(a));
+                NET_DVR_GetDeviceConfig(login, 2, 1, &c, 4, &status, &b, sizeof(b));
+                return BatchItemError(&status, 0);""", 3),
+            ("its item compared by hand", """
+                std::vector<DWORD> status(n, 0);
+                NET_DVR_GetDeviceConfig(login, 1, n, &c, 20, status.data(), e, 24 * n);
+                return status[0] == 0;""", 3),
+        ]
+        for what, body, line in cases:
+            with self.subTest(what=what):
+                source = "int Read(int login) {" + textwrap.indent(textwrap.dedent(body), "    ") + "\n}\n"
+                rc, out = check({"remoteconfig/access/Batch.cpp": source})
+                if line is None:
+                    self.assertEqual(rc, 0, out)
+                else:
+                    self.assertEqual(rc, 1, out)
+                    self.assertIn("remoteconfig/access/Batch.cpp:%d: a batch call " % line, out)
+                    self.assertEqual(1, out.count("remoteconfig/access/Batch.cpp:"), out)
+
+    def test_the_page_services_pass_through_is_left_to_its_callers(self):
+        services = """
+            bool CPageServices::GetDeviceConfig(int userId, unsigned command, unsigned count, void* condition,
+                                                unsigned conditionSize, void* statusList, void* buffer,
+                                                unsigned size) {
+                return NET_DVR_GetDeviceConfig(userId, command, count, condition, conditionSize, statusList, buffer,
+                                               size) != FALSE;
+            }
+            // Any other function that hands its list on keeps it from the check.
+            bool Forward(int login, void* statusList, void* buffer) {
+                return NET_DVR_GetDeviceConfig(login, 1, 1, buffer, 4, statusList, buffer, 4) != FALSE;
+            }
+        """
+        rc, out = check({"remoteconfig/frame/Services.cpp": services})
+        self.assertEqual(rc, 1, out)
+        self.assertNotIn("Services.cpp:4:", out)
+        self.assertIn("remoteconfig/frame/Services.cpp:9: a batch call ", out)
+
+
 if __name__ == "__main__":
     unittest.main(argv=[sys.argv[0]] + sys.argv[1:])

@@ -18,7 +18,12 @@ namespace simctl {
 
 // Item `item` (counted from 0) of the next batch read or write fails with
 // `status`; the call itself and its other items go through. Several items
-// may be named before the batch.
+// may be named before the batch. Any batch command takes them: the
+// condition batches, the default video effects, the FTP servers (a refused
+// write keeps the server), the certificate read, the fish-eye totals and
+// lists and every NET_DVR_GetDeviceStatus read; a command of one item has
+// item 0. A failed item's value is left as a failed read leaves it
+// (LeaveMarkerOnFailedRead).
 SIMCTL_API void FailBatchItem(uint32_t item, uint32_t status);
 
 // The record the device keeps for a condition, by the pair's read command;

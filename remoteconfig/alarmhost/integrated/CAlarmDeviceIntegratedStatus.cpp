@@ -118,9 +118,15 @@ int CAlarmDeviceIntegratedStatus::getRS485ExternalDeviceStatus(NET_DVR_ALARMHOST
         return 0;
     }
     state.dwSize = sizeof(state);
+    DWORD answered = 0;
     if (NET_DVR_GetDeviceStatus(m_lUserID, NET_DVR_GET_ALARMHOST_EXTERNAL_DEVICE_STATE, 1, &device, sizeof(device),
-                                nullptr, &state, sizeof(state)) == FALSE) {
+                                &answered, &state, sizeof(state)) == FALSE) {
         LogSDKLastError(kExternalDeviceCall, static_cast<int>(device));
+        return 0;
+    }
+    // The device's state is its item's: one it did not answer is no state.
+    if (const int error = BatchItemError(&answered, 0)) {
+        RecordAnswer::RecordItemFailed(kExternalDeviceCall, error);
         return 0;
     }
     return 1;

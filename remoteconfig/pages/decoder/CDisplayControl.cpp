@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
+#include "Public/BatchAnswer.h"
 #include "decoder/CodeCardRules.h"
 #include "ui_ui_DisplayControl.h"
 
@@ -75,9 +76,16 @@ void CDisplayControl::RegionChange(int /*index*/) {
     DisplayWindowCond cond = CodeCardRules::WindowCond(DisplayChannel(), window);
     DisplayWindowStatus status;
     std::memset(&status, 0, sizeof(status));
+    DWORD answered = 0;
     if (!m_context.Services().GetDeviceStatus(m_iUserID, NET_DVR_GET_DISPLAY_WINDOW_STATUS, 1, &cond, sizeof(cond),
-                                              nullptr, &status, sizeof(status))) {
+                                              &answered, &status, sizeof(status))) {
         ShowSdkError(tr("Get window status failed."));
+        return;
+    }
+    // A window the device did not answer for has no state to show.
+    if (const int error = BatchItemError(&answered, 0)) {
+        m_context.SetLastError(1, error);
+        m_context.ShowLastError(this, tr("Get window status failed."));
         return;
     }
     const int codeIndex = m_ui->m_comboBox_CodeChan->findData(static_cast<int>(status.dwCodeChan));

@@ -162,13 +162,21 @@ void CHTTPSCfg::UpdateUIByAbility() {
 
 void CHTTPSCfg::GetCertInfo() {
     m_certList.clear();
+    bool unread = false;
     for (const int kind : {CHTTPSCfgRules::kInstalled, CHTTPSCfgRules::kRequest}) {
         NET_DVR_CERT_PARAM param = CHTTPSCfgRules::Param(kind);
         CertEntry entry(false, tagNET_DVR_CERT_INFO{});
         if (m_pDevConfigUnify != nullptr) {
-            entry.first = m_pDevConfigUnify->GetCertInfo(m_iUserID, &param, &entry.second) == 0;
+            const int read = m_pDevConfigUnify->GetCertInfo(m_iUserID, &param, &entry.second);
+            entry.first = read == 0;
+            unread = unread || read == CDevConfigUnify::kCertItemFailed;
         }
         m_certList.push_back(entry);
+    }
+    // A certificate the device has not got is simply absent; one it could
+    // not read is shown as absent too, but said, once for the pair.
+    if (unread) {
+        ShowHttpsError();
     }
 }
 

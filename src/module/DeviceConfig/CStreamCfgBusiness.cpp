@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "Public/BatchAnswer.h"
 #include "Public/NetSdkRecordTransfer.h"
 #include "Public/RecordWhole.h"
 #include "Public/StreamCfgConvert.h"
@@ -282,6 +283,10 @@ int CStreamCfgBusiness::GetDefaultVideoEffect(LONG login, DWORD count, NET_DVR_D
     NET_DVR_VIDEO_EFFECT read{};
     if (!NET_DVR_GetDeviceConfig(login, NET_DVR_GET_DEFAULT_VIDEO_EFFECT, count, cond,
                                  sizeof(NET_DVR_DEFAULT_VIDEO_COND), status, &read, sizeof(NET_DVR_VIDEO_EFFECT))) {
+        return -1;
+    }
+    // The status is handed on; a refused item's effect never is.
+    if (BatchItemError(status, 0) != 0) {
         return -1;
     }
     *effect = read;

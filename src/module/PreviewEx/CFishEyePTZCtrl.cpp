@@ -2,8 +2,9 @@
 
 #include <cstring>
 
-#include "Zul.h"
+#include "Public/BatchAnswer.h"
 #include "Public/RecordWhole.h"
+#include "Zul.h"
 
 namespace Kelo7310 {
 namespace PreviewLogical {
@@ -37,6 +38,11 @@ bool CFishEyePTZCtrl::Failed(const char* operation) {
     return false;
 }
 
+bool CFishEyePTZCtrl::ItemFailed(const char* operation, int error) {
+    ZUL_OutputDebug("[tq][CFishEyePTZCtrl]%s answered its item with error %d", operation, error);
+    return false;
+}
+
 bool CFishEyePTZCtrl::Address(LONG& userID, LONG& channel, bool needLogin) const {
     if (m_pInfo == nullptr || (needLogin && m_pInfo->iUserID == -1)) {
         return false;
@@ -57,6 +63,9 @@ bool CFishEyePTZCtrl::GetFishEyeMode(int& mode) {
     if (!NET_DVR_GetDeviceStatus(userID, NET_DVR_GET_FISHEYE_STREAM_STATUS, 1, &channel, sizeof(channel), &status,
                                  &result, sizeof(result))) {
         return Failed("NET_DVR_GetDeviceStatus");
+    }
+    if (const int error = BatchItemError(&status, 0)) {
+        return ItemFailed("NET_DVR_GetDeviceStatus", error);
     }
     mode = result.byMode;
     return true;
@@ -177,6 +186,11 @@ bool CFishEyePTZCtrl::Totals(DWORD command, int& total, int& requests) {
                                  sizeof(result))) {
         return Failed("NET_DVR_GetDeviceConfig");
     }
+    // A refused item leaves zeros, which would read as a camera without
+    // presets or patrols.
+    if (const int error = BatchItemError(&status, 0)) {
+        return ItemFailed("NET_DVR_GetDeviceConfig", error);
+    }
     total = static_cast<int>(result.dwTotal);
     requests = static_cast<int>(result.dwRequests);
     return true;
@@ -221,7 +235,7 @@ bool CFishEyePTZCtrl::ReadBatches(DWORD totalsCommand, DWORD batchCommand, Take 
             return Failed("NET_DVR_GetDeviceConfig");
         }
         for (size_t i = 0; i < entries.size(); ++i) {
-            if (status[i] == 0) {
+            if (BatchItemError(status.data(), i) == 0) {
                 take(entries[i]);
             }
         }

@@ -55,6 +55,8 @@ private:
     bool CruiseControl(unsigned path, unsigned point, uint32_t operation, const FishEyePresetInfo* preset,
                        unsigned value);
     static bool Failed(const char* operation);
+    // A batch call that went through with its item refused.
+    static bool ItemFailed(const char* operation, int error);
 
     PTZInfo* m_pInfo = nullptr;
 };

@@ -23,7 +23,7 @@ struct RecordHasSizeWord<U, std::void_t<decltype(std::declval<const U&>().dwSize
 // would show zeros as settings, and a later save would send them back over
 // the rest. A size word of 0 is a device that states none; one above the
 // record states more than was asked for, and the record is still whole.
-inline bool RecordBytesWhole(const void* record, size_t size, bool sizeWord, size_t returned) {
+[[nodiscard]] inline bool RecordBytesWhole(const void* record, size_t size, bool sizeWord, size_t returned) {
     if (returned < size) {
         return false;
     }
@@ -38,7 +38,7 @@ inline bool RecordBytesWhole(const void* record, size_t size, bool sizeWord, siz
 // A whole record as it is taken in: its size word, whatever the device put
 // there, states the record's own size, so that what goes back to the device
 // describes what is sent.
-inline bool RecordBytesTakeWhole(void* record, size_t size, bool sizeWord, size_t returned) {
+[[nodiscard]] inline bool RecordBytesTakeWhole(void* record, size_t size, bool sizeWord, size_t returned) {
     if (!RecordBytesWhole(record, size, sizeWord, returned)) {
         return false;
     }
@@ -61,12 +61,12 @@ constexpr bool RecordSizeWordFirst() {
 }
 
 template <class T>
-bool RecordIsWhole(const T& record, size_t returned) {
+[[nodiscard]] bool RecordIsWhole(const T& record, size_t returned) {
     return RecordBytesWhole(&record, sizeof(T), RecordSizeWordFirst<T>(), returned);
 }
 
 template <class T>
-bool RecordTakeWhole(T& record, size_t returned) {
+[[nodiscard]] bool RecordTakeWhole(T& record, size_t returned) {
     return RecordBytesTakeWhole(static_cast<void*>(&record), sizeof(T), RecordSizeWordFirst<T>(), returned);
 }
 

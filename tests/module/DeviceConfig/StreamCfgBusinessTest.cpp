@@ -7,6 +7,7 @@
 
 #include "sim/SimTestFixture.h"
 #include "DeviceConfig/CStreamCfgBusiness.h"
+#include "simctl/SimBatchControl.h"
 #include "simctl/SimDeviceControl.h"
 
 namespace streamcfgbusiness {
@@ -254,6 +255,14 @@ TEST_F(StreamCfgBusinessTest, DefaultVideoEffectIsReadForTheCondition) {
     EXPECT_EQ(status, 0u);
     EXPECT_EQ(effect.dwSize, sizeof(effect));
     EXPECT_EQ(CStreamCfgBusiness().GetDefaultVideoEffect(-1, 1, &cond, &effect, &status), -1);
+
+    // The call goes through with the item refused: its status is handed on
+    // and nothing of it is taken as the effect.
+    std::memset(&effect, 0x11, sizeof(effect));
+    simctl::FailBatchItem(0, NET_DVR_DVROPRATEFAILED);
+    EXPECT_EQ(CStreamCfgBusiness().GetDefaultVideoEffect(m_login, 1, &cond, &effect, &status), -1);
+    EXPECT_EQ(status, static_cast<DWORD>(NET_DVR_DVROPRATEFAILED));
+    EXPECT_EQ(effect.dwBrightValue, 0x11111111u);
 }
 
 // ---- the encoding ability document ----

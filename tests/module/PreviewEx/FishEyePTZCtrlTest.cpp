@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "PreviewEx/CFishEyePTZCtrl.h"
 #include "PreviewEx/CFishEyePTZCtrlStream.h"
 #include "XRNetSDK.h"
+#include "simctl/SimBatchControl.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimFishEyeControl.h"
 #include "simctl/SimMediaControl.h"
@@ -146,6 +148,41 @@ TEST_F(FishEyePTZCtrlTest, ListsAreReadInTheRequestsTheCameraGives) {
     simctl::FailNextCall("NET_DVR_GetDeviceConfig", NET_DVR_NOENOUGH_BUF, 1, 3224);
     ASSERT_TRUE(simctl::SetFishEyeBatchRequests("fish", 1, 2, 0));
     EXPECT_FALSE(m_ctrl.GetAllPresets(presets));
+}
+
+// The camera answers the call but refuses its one item: no count, list or
+// mode, rather than the zeros of the unanswered item ("no presets").
+TEST_F(FishEyePTZCtrlTest, ARefusedItemIsNoTotalNorMode) {
+    ASSERT_TRUE(m_ctrl.AddPreset(PresetAt(1, 0.5f, 0.5f, 1)));
+    ASSERT_TRUE(m_ctrl.AddPresetToCruise(2, 1, PresetAt(1, 0.5f, 0.5f, 1)));
+    ASSERT_TRUE(simctl::SetFishEyeBatchRequests("fish", 1, 1, 1));
+    struct SCase {
+        const char* what;
+        std::function<bool(int&)> read;
+        int answered;
+    };
+    const SCase cases[] = {
+        {"the preset total", [this](int& value) { return m_ctrl.GetPresertCount(value); }, 1},
+        {"the patrol total", [this](int& value) { return m_ctrl.GetCruiseCount(value); }, 1},
+        {"the preset list",
+         [this](int& value) {
+             std::vector<FishEyePresetInfo> presets;
+             const bool read = m_ctrl.GetAllPresets(presets);
+             value = read ? static_cast<int>(presets.size()) : value;
+             return read;
+         },
+         1},
+        {"the stream mode", [this](int& value) { return m_ctrl.GetFishEyeMode(value); }, 0},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        int value = -7;
+        simctl::FailBatchItem(0, NET_DVR_DVROPRATEFAILED);
+        EXPECT_FALSE(c.read(value));
+        EXPECT_EQ(-7, value) << "nothing taken of the refused item";
+        EXPECT_TRUE(c.read(value));
+        EXPECT_EQ(c.answered, value);
+    }
 }
 
 TEST_F(FishEyePTZCtrlTest, PatrolPathsListOnlyTheSlotsWithASpeed) {

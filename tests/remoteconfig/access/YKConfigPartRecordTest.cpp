@@ -1,12 +1,15 @@
 // A device that answers a record read with part of the record (fewer bytes
 // than asked, or a size word below the record): the whole-device and the
 // per-channel accessor take it as a failed read, recorded as wrong data from
-// the device, keep the copies they had and send nothing back on a save.
+// the device, keep the copies they had and send nothing back on a save. A
+// batch answer whose call went through with an item refused is that item's
+// failed read or write, recorded with the item's status.
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -15,6 +18,10 @@
 #include "AbsStreamConfigWithSameGet.h"
 #include "AccessorTestFixture.h"
 #include "AnalogRealDataConfig.h"
+#include "CDevConfigUnify.h"
+#include "CertInfoConfig.h"
+#include "FTPV40Config.h"
+#include "SecondFTPV40Config.h"
 #include "integrated/CAlarmDeviceIntegratedStatus.h"
 #include "CMatrix.h"
 #include "DeviceArrayConfigClasses.h"
@@ -25,6 +32,7 @@
 #include "QuotaConfig.h"
 #include "RecordAnswer.h"
 #include "ResourceUsage.h"
+#include "simctl/SimBatchControl.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
 
@@ -390,6 +398,168 @@ TEST_F(PartRecordTest, EveryOwnReadTakesAPartRecordAsAFailedRead) {
             }
         }
     }
+}
+
+// ---- batch answers ----
+
+constexpr uint32_t kFtpGet = 6162;
+constexpr int kItemRefused = NET_DVR_DVROPRATEFAILED;
+
+struct SBatchRow {
+    const char* what;
+    // Runs the accessor's batch call (its item refused when `refused`) and
+    // checks that a refused item left nothing taken; the call's outcome,
+    // true when the accessor took the item.
+    std::function<bool(LONG login, bool refused)> run;
+};
+
+std::vector<uint8_t> FtpBlock(int server) {
+    std::vector<uint8_t> block;
+    EXPECT_TRUE(simctl::ReadDeviceConfig("nvr", kFtpGet, server, &block));
+    return block;
+}
+
+template <class Ftp>
+bool FtpRead(LONG login, bool refused) {
+    Ftp ftp;
+    ftp.SetUserID(login);
+    NET_DVR_FTPCFG_V40 shown;
+    std::memset(&shown, 0x11, sizeof(shown));
+    const bool read = ftp.GetConfig(&shown, 0) == 1;
+    if (refused) {
+        EXPECT_EQ(0x11, reinterpret_cast<const uint8_t*>(&shown)[sizeof(shown) - 1]) << "nothing of the item shown";
+        // Read again, the device's server is there: the failure was the item's.
+        EXPECT_EQ(1, ftp.GetConfig(&shown, 1));
+    }
+    return read;
+}
+
+template <class Ftp>
+bool FtpWrite(LONG login, bool refused) {
+    const int server = std::is_same<Ftp, YKConfig::FTPV40Config>::value ? 0 : 1;
+    Ftp ftp;
+    ftp.SetUserID(login);
+    NET_DVR_FTPCFG_V40 record{};
+    EXPECT_EQ(1, ftp.GetConfig(&record, 0));
+    const std::vector<uint8_t> held = FtpBlock(server);
+    record.port = static_cast<WORD>(record.port == 2121 ? 2122 : 2121);
+    EXPECT_EQ(1, ftp.SetConfig(&record));
+    if (refused) {
+        simctl::FailBatchItem(0, kItemRefused);
+    }
+    const bool saved = ftp.UpdateToDevice() == 1;
+    if (refused) {
+        EXPECT_EQ(held, FtpBlock(server)) << "the device kept its server";
+        EXPECT_EQ(1, ftp.Changed()) << "the edit is still to be saved";
+    }
+    return saved;
+}
+
+bool HubCertificateRead(LONG login, bool refused) {
+    YKConfig::CDevConfigUnify hub(1);
+    EXPECT_EQ(1, hub.SetUserID(login));
+    NET_DVR_CERT_INFO made{};
+    made.dwSize = sizeof(made);
+    made.struCertParam.dwSize = sizeof(made.struCertParam);
+    made.struCertParam.wCertFunc = NET_DVR_CERT_FUNC_HTTPS;
+    made.struCertParam.wCertType = NET_DVR_CERT_KIND_REQUEST;
+    std::memcpy(made.struCertName.byCountry, "NL", 2);
+    std::memcpy(made.struCertName.byCommonName, "nvr.example.net", 15);
+    EXPECT_EQ(0, hub.CreateCert(login, &made));
+    NET_DVR_CERT_PARAM param = made.struCertParam;
+    NET_DVR_CERT_INFO info;
+    std::memset(&info, 0x11, sizeof(info));
+    if (refused) {
+        simctl::FailBatchItem(0, kItemRefused);
+    }
+    const int read = hub.GetCertInfo(login, &param, &info);
+    if (refused) {
+        EXPECT_EQ(YKConfig::CDevConfigUnify::kCertItemFailed, read) << "a failed read, not an absent certificate";
+        EXPECT_EQ(0x11, info.struCertName.byCommonName[0]) << "no certificate of the failed item";
+    }
+    return read == 0;
+}
+
+bool AccessorCertificateRead(LONG login, bool refused) {
+    YKConfig::CertInfoConfig accessor;
+    accessor.SetUserID(login);
+    NET_DVR_CERT_INFO made{};
+    made.dwSize = sizeof(made);
+    made.struCertParam.dwSize = sizeof(made.struCertParam);
+    made.struCertParam.wCertFunc = NET_DVR_CERT_FUNC_HTTPS;
+    made.struCertParam.wCertType = NET_DVR_CERT_KIND_REQUEST;
+    std::memcpy(made.struCertName.byCountry, "NL", 2);
+    std::memcpy(made.struCertName.byCommonName, "nvr.example.net", 15);
+    EXPECT_EQ(1, accessor.CreateCert(0, &made));
+    NET_DVR_CERT_PARAM param = made.struCertParam;
+    NET_DVR_CERT_INFO info;
+    std::memset(&info, 0x11, sizeof(info));
+    if (refused) {
+        simctl::FailBatchItem(0, kItemRefused);
+    }
+    const bool read = accessor.GetCertInfo(&param, &info) == 1;
+    if (refused) {
+        EXPECT_EQ(0x11, info.struCertName.byCommonName[0]) << "no certificate of the failed item";
+    }
+    return read;
+}
+
+bool HubDefaultEffectRead(LONG login, bool refused) {
+    YKConfig::CDevConfigUnify hub(1);
+    EXPECT_EQ(1, hub.SetUserID(login));
+    NET_DVR_DEFAULT_VIDEO_COND condition{};
+    condition.dwSize = sizeof(condition);
+    condition.dwChannel = 1;
+    NET_DVR_VIDEO_EFFECT effect;
+    std::memset(&effect, 0x11, sizeof(effect));
+    unsigned int status = 0;
+    if (refused) {
+        simctl::FailBatchItem(0, kItemRefused);
+    }
+    const bool read = hub.GetDefaultVideoEffect(1, &condition, &effect, status) == 1;
+    if (refused) {
+        EXPECT_EQ(static_cast<unsigned>(kItemRefused), status) << "the item's status is handed on";
+        EXPECT_EQ(0x11111111u, effect.dwBrightValue) << "no effect of the failed item";
+    }
+    return read;
+}
+
+std::vector<SBatchRow> BatchRows() {
+    return {
+        {"the first FTP server, read",
+         [](LONG login, bool refused) {
+             if (refused) {
+                 simctl::FailBatchItem(0, kItemRefused);
+             }
+             return FtpRead<YKConfig::FTPV40Config>(login, refused);
+         }},
+        {"the second FTP server, read",
+         [](LONG login, bool refused) {
+             if (refused) {
+                 simctl::FailBatchItem(0, kItemRefused);
+             }
+             return FtpRead<YKConfig::SecondFTPV40Config>(login, refused);
+         }},
+        {"the first FTP server, written", FtpWrite<YKConfig::FTPV40Config>},
+        {"the second FTP server, written", FtpWrite<YKConfig::SecondFTPV40Config>},
+        {"the hub's certificate read", HubCertificateRead},
+        {"the certificate accessor's read", AccessorCertificateRead},
+        {"the hub's default video effect", HubDefaultEffectRead},
+    };
+}
+
+TEST_F(PartRecordTest, EveryBatchAccessorTakesARefusedItemAsAFailedReadOrWrite) {
+    simctl::LeaveMarkerOnFailedRead(true);
+    for (const SBatchRow& row : BatchRows()) {
+        for (const bool refused : {false, true}) {
+            SCOPED_TRACE(std::string(row.what) + (refused ? ", item refused" : ", item answered"));
+            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 77);
+            simctl::ClearCallLog();
+            EXPECT_EQ(!refused, row.run(m_login, refused));
+            EXPECT_EQ(refused ? Pair(1, kItemRefused) : Pair(0, 77), Error());
+        }
+    }
+    simctl::LeaveMarkerOnFailedRead(false);
 }
 
 }  // namespace

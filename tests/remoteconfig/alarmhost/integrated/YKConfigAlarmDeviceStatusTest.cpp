@@ -4,6 +4,7 @@
 
 #include "sim/AdvanceClock.h"
 #include "sim/SimTestFixture.h"
+#include "simctl/SimBatchControl.h"
 #include "simctl/SimAlarmPanelControl.h"
 
 #include <cstdlib>
@@ -170,6 +171,14 @@ TEST_F(AlarmDeviceStatusTest, ExternalDeviceIsAskedForByItsPortAndSlot) {
     // A slot the panel does not have is the panel's refusal.
     EXPECT_EQ(Read(5, &out, 9 << 16 | 1, 4, &length), 0);
     EXPECT_EQ(CYKRemErrorCode::CodeOf(LastError()), NET_DVR_CHANNEL_ERROR);
+
+    // Answered with the device's item refused: no state, the item's error.
+    simctl::FailBatchItem(0, NET_DVR_DVROPRATEFAILED);
+    EXPECT_EQ(Read(5, &out, device, 4, &length), 0);
+    EXPECT_TRUE(Untouched(out));
+    EXPECT_EQ(length, 0xDEADu);
+    EXPECT_EQ(CYKRemErrorCode::KindOf(LastError()), 1);
+    EXPECT_EQ(CYKRemErrorCode::CodeOf(LastError()), NET_DVR_DVROPRATEFAILED);
 }
 
 TEST_F(AlarmDeviceStatusTest, RequestsTheReaderTurnsAwayReachNothing) {

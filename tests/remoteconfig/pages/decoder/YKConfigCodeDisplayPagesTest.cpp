@@ -26,6 +26,7 @@
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "remoteconfig/DevicePageSteps.h"
 #include "remoteconfig/RecordingPageServices.h"
+#include "simctl/SimBatchControl.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
 
@@ -379,6 +380,16 @@ TEST_F(CodeDisplayPagesTest, ControlDialogFollowsWhatTheDeviceReports) {
     EXPECT_EQ(0u, events[0].find("Error: Get window status failed.")) << events[0];
     EXPECT_GT(events[0].size(), std::string("Error: Get window status failed.").size()) << "and the device's reason";
     EXPECT_EQ(QStringLiteral("3"), code->currentText());
+
+    // Answered, but with the window's item refused: the same failure.
+    simctl::LeaveMarkerOnFailedRead(true);
+    simctl::FailBatchItem(0, NET_DVR_DVROPRATEFAILED);
+    control.RegionChange(0);
+    events = TakeEvents();
+    ASSERT_EQ(1u, events.size());
+    EXPECT_EQ(0u, events[0].find("Error: Get window status failed.")) << events[0];
+    EXPECT_EQ(QStringLiteral("3"), code->currentText());
+    EXPECT_FALSE(status->isChecked());
 
     // Without a login Confirm does nothing.
     control.SetUserID(-1);

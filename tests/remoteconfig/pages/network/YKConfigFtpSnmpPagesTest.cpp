@@ -21,6 +21,7 @@
 #include "remoteconfig/DevicePageSteps.h"
 #include "network/CFTPSettings.h"
 #include "network/CSNMPSettings.h"
+#include "simctl/SimBatchControl.h"
 
 namespace ykremwindow {
 namespace ftpsnmppages {
@@ -645,6 +646,69 @@ TEST_F(FtpSnmpPageTest, FtpMainServerThatCouldNotBeReadIsNeverWritten) {
     Press(page, Qt::Key_Return);
     EXPECT_EQ(0u, FtpWrites());
     EXPECT_TRUE(TakeEvents().empty());
+}
+
+// The device answers the FTP calls but refuses the server's item: the call
+// went through, the item did not.
+TEST_F(FtpSnmpPageTest, FtpServerWhoseItemWasRefusedIsToldAndNeverWritten) {
+    const NET_DVR_FTPCFG_V40 held = FtpOf(0);
+    simctl::LeaveMarkerOnFailedRead(true);
+    ASSERT_NE(nullptr, Open());
+    TakeEvents();
+    simctl::FailBatchItem(0, NET_DVR_DVROPRATEFAILED);
+    CFTPSettings* page = Ftp();
+    ASSERT_NE(nullptr, page);
+    const std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(1u, events.size()) << "told once, as the page loads";
+    EXPECT_EQ(0u, events[0].find("Error: ")) << events[0];
+    EXPECT_NE(std::string::npos, events[0].find("FTP")) << events[0];
+    EXPECT_FALSE(page->isEnabled());
+    EXPECT_TRUE(Field(page, "m_plineEdit_Server")->text().isEmpty()) << "no rubbish of the refused item";
+
+    Field(page, "m_plineEdit_Port")->setText(QStringLiteral("2121"));
+    simctl::ClearCallLog();
+    Apply(page)->click();
+    page->SlotSettings();
+    Press(page, Qt::Key_Return);
+    EXPECT_EQ(0u, FtpWrites()) << "nothing of the unread server is sent";
+    EXPECT_TRUE(TakeEvents().empty());
+    const NET_DVR_FTPCFG_V40 after = FtpOf(0);
+    EXPECT_EQ(0, std::memcmp(&held, &after, sizeof(held)));
+
+    // The next visit reads it and saves an edit.
+    Away();
+    ASSERT_EQ(page, Ftp());
+    EXPECT_TRUE(TakeEvents().empty());
+    EXPECT_TRUE(page->isEnabled());
+    Field(page, "m_plineEdit_Port")->setText(QStringLiteral("2121"));
+    Apply(page)->click();
+    EXPECT_TRUE(TakeEvents().empty());
+    EXPECT_EQ(2121, FtpOf(0).port);
+}
+
+TEST_F(FtpSnmpPageTest, FtpWriteWhoseItemWasRefusedIsAFailedSave) {
+    ASSERT_NE(nullptr, Open());
+    CFTPSettings* page = Ftp();
+    ASSERT_NE(nullptr, page);
+    TakeEvents();
+    Field(page, "m_plineEdit_Port")->setText(QStringLiteral("2121"));
+    simctl::ClearCallLog();
+    simctl::FailBatchItem(0, NET_DVR_DVROPRATEFAILED);
+    Apply(page)->click();
+    std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(1u, events.size()) << "one failed save";
+    EXPECT_EQ(0u, events[0].find("Error: ")) << events[0];
+    EXPECT_EQ(std::string::npos, events[0].find("Save successful")) << events[0];
+    EXPECT_EQ(1u, FtpWrites());
+    EXPECT_EQ(21, FtpOf(0).port) << "the device kept its server";
+    EXPECT_EQ(QStringLiteral("2121"), Field(page, "m_plineEdit_Port")->text()) << "the operator's value stays";
+
+    // Still to be saved: the next Apply sends it.
+    simctl::ClearCallLog();
+    Apply(page)->click();
+    EXPECT_TRUE(TakeEvents().empty());
+    EXPECT_EQ(1u, FtpWrites());
+    EXPECT_EQ(2121, FtpOf(0).port);
 }
 
 // ---- SNMP ----

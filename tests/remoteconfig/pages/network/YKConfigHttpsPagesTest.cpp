@@ -30,6 +30,7 @@
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "remoteconfig/DevicePageSteps.h"
 #include "sim/TestCertificates.h"
+#include "simctl/SimBatchControl.h"
 #include "simctl/SimTransferControl.h"
 #include "ui_CHTTPSCfg.h"
 
@@ -466,6 +467,32 @@ TEST_F(HttpsPageTest, TheInstalledCertificateIsShownAsItsBytesSayAndMadeAnew) {
     EXPECT_EQ(0u, events[1].find("Error: ")) << events[1];
     EXPECT_EQ((std::vector<std::string>{"6138", "6147", "6147"}), CertCommands());
     EXPECT_FALSE(page->CertList().at(0).first);
+}
+
+// The device answers the certificate read but refuses its item: a failed
+// read, told, and the certificate shown as not there rather than as zeros.
+TEST_F(HttpsPageTest, ACertificateWhoseItemWasRefusedIsToldAndNotShown) {
+    simctl::LeaveMarkerOnFailedRead(true);
+    ASSERT_NE(nullptr, Open());
+    TakeEvents();
+    simctl::ClearCallLog();
+    simctl::FailBatchItem(0, NET_DVR_DVROPRATEFAILED);
+    CHTTPSCfg* page = Page();
+    ASSERT_NE(nullptr, page);
+    ASSERT_EQ((std::vector<std::string>{"6147", "6147"}), CertCommands());
+    const std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(1u, events.size()) << "told once for the pair";
+    EXPECT_EQ(0u, events[0].find("Error: ")) << events[0];
+    EXPECT_FALSE(page->CertList().at(0).first);
+    EXPECT_TRUE(Ui(page).m_ptextEdit_SelfSigned->toPlainText().isEmpty()) << "no certificate of zeros";
+    EXPECT_FALSE(Ui(page).m_pcheckBox_HTTPS->isEnabled());
+
+    // Read again on the next visit, the device's certificate is there.
+    Revisit();
+    EXPECT_TRUE(TakeEvents().empty());
+    EXPECT_TRUE(page->CertList().at(0).first);
+    EXPECT_EQ(QString::fromStdString(ExpectedInstalledText(simctl::CertificatePem(kDemoRecorderId, 1))),
+              Ui(page).m_ptextEdit_SelfSigned->toPlainText());
 }
 
 TEST_F(HttpsPageTest, ARequestShowsWhatWasEnteredWithoutAReadAndIsRemovedAgain) {
