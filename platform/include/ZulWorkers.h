@@ -69,6 +69,11 @@ ZUL_API bool ZUL_Workers_WaitIdle(int kinds, uint32_t guardMs, std::string* repo
  * count that none of them handed a worker work. */
 ZUL_API uint64_t ZUL_Workers_Wakes();
 
+/* The name of the worker entered on the thread the kernel knows by `tid`
+ * (gettid), empty when none is: what a report of a thread left running
+ * shows of it. */
+ZUL_API std::string ZUL_Workers_NameOfThread(long tid);
+
 /* The earliest deadline after the present tick of a parked worker of the
  * kinds; ZUL_NO_DEADLINE when none has one. */
 ZUL_API uint64_t ZUL_Workers_NextDeadline(int kinds);

@@ -30,6 +30,13 @@ struct CSimAlarms::SPeriodic {
 
 CSimAlarms& CSimAlarms::Instance() {
     static CSimAlarms* alarms = new CSimAlarms();
+    // The alarms stay for late callers as the process ends, but the devices'
+    // senders end with the world, before the process's last checks stop
+    // every thread: one still sending there would be met starting a call or
+    // ending.
+    static const struct SWorldEnd {
+        ~SWorldEnd() { alarms->StopPeriodic(); }
+    } worldEnd;
     return *alarms;
 }
 

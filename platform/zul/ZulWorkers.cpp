@@ -1,6 +1,9 @@
 #include "ZulWorkers.h"
 #include "ZulThreadStart.h"
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -39,6 +42,7 @@ public:
     bool WaitIdle(int kinds, uint32_t guardMs, std::string* report, const std::function<void()>& between,
                   uint32_t sliceMs);
     uint64_t NextDeadline(int kinds);
+    std::string NameOfThread(long tid);
 
 private:
     bool IdleLocked(int kinds) const;
@@ -76,6 +80,10 @@ public:
     // Any clock wait on this thread parks the worker, the waits of code it
     // calls back included: such code knows nothing of the accounting.
     void Enter() override {
+        {
+            std::lock_guard<std::mutex> lock(TheWorkers().Mutex());
+            m_thread = static_cast<long>(syscall(SYS_gettid));
+        }
         t_currentWorker = this;
         ZUL_Clock_SetThreadObserver(this);
         ZulThreadCounts(true);
@@ -113,12 +121,15 @@ public:
     }
     const std::string& Name() const { return m_name; }
     int Kind() const { return m_kind; }
+    long Thread() const { return m_thread; }
 
 private:
     const std::string m_name;
     const int m_kind;
     bool m_parked;
     uint64_t m_deadline = ZUL_NO_DEADLINE;
+    // The kernel's id of the thread it was entered on, 0 before.
+    long m_thread = 0;
 };
 
 bool ZulWorkerRegistry::IdleLocked(int kinds) const {
@@ -194,6 +205,16 @@ uint64_t ZulWorkerRegistry::NextDeadline(int kinds) {
     return next;
 }
 
+std::string ZulWorkerRegistry::NameOfThread(long tid) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const ZulWorker* worker : m_workers) {
+        if (worker->Thread() == tid) {
+            return worker->Name();
+        }
+    }
+    return std::string();
+}
+
 }  // namespace
 
 std::unique_ptr<ZUL_Worker> ZUL_Worker_Create(const std::string& name, int kind, bool busy) {
@@ -246,6 +267,8 @@ bool ZUL_Workers_WaitIdle(int kinds, uint32_t guardMs, std::string* report, cons
 uint64_t ZUL_Workers_NextDeadline(int kinds) { return TheWorkers().NextDeadline(kinds); }
 
 uint64_t ZUL_Workers_Wakes() { return TheWorkers().Wakes(); }
+
+std::string ZUL_Workers_NameOfThread(long tid) { return TheWorkers().NameOfThread(tid); }
 
 void ZUL_CountedRecursiveMutex::lock() {
     const std::thread::id self = std::this_thread::get_id();

@@ -16,12 +16,14 @@
  * With --close-when-shown after the kind, or without a display, the window
  * is a non-modal one that the host closes itself once it is shown. */
 
+#include <dirent.h>
 #include <dlfcn.h>
 #include <elf.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -162,6 +164,87 @@ static int OnMessage(void* user, int login, int handle, YK_REM_MSGTYPE_ENUM type
     return 1;
 }
 
+/* Whether the thread still runs, 1, has entered its exit, 0 (the kernel's
+ * PF_EXITING flag in field 9 of stat, set before the thread's join can
+ * return), or is gone, -1. */
+static int ThreadState(const char* tid) {
+    char path[320];
+    snprintf(path, sizeof(path), "/proc/self/task/%s/stat", tid);
+    FILE* file = fopen(path, "r");
+    if (file == NULL) {
+        return -1;
+    }
+    char text[1024];
+    const size_t length = fread(text, 1, sizeof(text) - 1, file);
+    fclose(file);
+    text[length] = '\0';
+    /* The name, field 2, is in parentheses and may hold spaces and ')'. */
+    const char* rest = strrchr(text, ')');
+    char state = 0;
+    unsigned long flags = 0;
+    if (rest == NULL || sscanf(rest + 1, " %c %*s %*s %*s %*s %*s %lu", &state, &flags) != 2 || state == 'Z' ||
+        state == 'X' || state == 'x') {
+        return -1;
+    }
+    return (flags & 0x4) != 0 ? 0 : 1;
+}
+
+/* The threads other than the calling one in the state, printed to `out`
+ * when it is given. */
+static int OtherThreads(int wanted, FILE* out) {
+    const long self = (long)syscall(SYS_gettid);
+    DIR* tasks = opendir("/proc/self/task");
+    if (tasks == NULL) {
+        return 0;
+    }
+    int count = 0;
+    const struct dirent* entry;
+    while ((entry = readdir(tasks)) != NULL) {
+        if (entry->d_name[0] == '.' || strtol(entry->d_name, NULL, 10) == self ||
+            ThreadState(entry->d_name) != wanted) {
+            continue;
+        }
+        ++count;
+        if (out != NULL) {
+            char path[320];
+            char name[64] = "";
+            snprintf(path, sizeof(path), "/proc/self/task/%s/comm", entry->d_name);
+            FILE* comm = fopen(path, "r");
+            if (comm != NULL) {
+                if (fgets(name, sizeof(name), comm) == NULL) {
+                    name[0] = '\0';
+                }
+                fclose(comm);
+            }
+            name[strcspn(name, "\n")] = '\0';
+            fprintf(out, "    %s %s\n", entry->d_name, name);
+        }
+    }
+    closedir(tasks);
+    return count;
+}
+
+/* At the host's end, after the library's static objects are destroyed and
+ * before the leak check, which stops every thread to scan the memory and
+ * aborts at random under load when one is starting or ending meanwhile: the
+ * library's clean-up and the SDK's have ended every thread they started. */
+static void FailOnThreadsLeft(void) {
+    if (OtherThreads(1, NULL) > 0) {
+        fprintf(stderr, "FAILED: threads still ran as the host ended, before the leak check:\n");
+        OtherThreads(1, stderr);
+        fflush(stdout);
+        fflush(stderr);
+        _exit(1);
+    }
+    /* Threads joined just now may still be in the kernel's last steps of
+     * their exit, which the leak check had better not meet either; the
+     * bound only guards against one that never leaves. */
+    for (int i = 0; i < 10000 && OtherThreads(0, NULL) > 0; ++i) {
+        const struct timespec pause = {0, 1000 * 1000};
+        nanosleep(&pause, NULL);
+    }
+}
+
 static void* Bind(void* library, const char* name) {
     void* function = dlsym(library, name);
     CHECK(function != NULL, "no export %s", name);
@@ -281,6 +364,7 @@ static int OpenWindow(void* library, const char* address, int kind, int closeWhe
 }
 
 int main(int argc, char** argv) {
+    atexit(&FailOnThreadsLeft);
     if (argc >= 4 && strcmp(argv[2], "--open") == 0) {
         const int kind = argc >= 5 ? atoi(argv[4]) : 0;
         const int closeWhenShown = argc >= 6 && strcmp(argv[5], "--close-when-shown") == 0;

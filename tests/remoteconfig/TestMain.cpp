@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SkippedRunMarker.h"
+#include "ThreadsLeftAtExit.h"
 
 #include <QFile>
 
@@ -33,6 +34,7 @@ const std::string& LibraryRunFolder() { return g_runFolder; }
 }  // namespace kelotest
 
 int main(int argc, char** argv) {
+    kelotest::FailAtExitOnThreadsLeft();
     ::testing::InitGoogleTest(&argc, argv);
     kelotest::SkippedRunMarker::Install();
     YKConfig::InstallWidgetTimerStepping();

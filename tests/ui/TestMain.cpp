@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "SkippedRunMarker.h"
+#include "ThreadsLeftAtExit.h"
 
 // Qt's offscreen platform keeps its screen objects until after the leak check
 // runs. The test runs check leaks, passing over those through
@@ -22,6 +23,7 @@
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
 int main(int argc, char** argv) {
+    kelotest::FailAtExitOnThreadsLeft();
     ::testing::InitGoogleTest(&argc, argv);
     kelotest::SkippedRunMarker::Install();
     InstallWidgetTimerStepping();

@@ -1,0 +1,119 @@
+#include "ThreadsLeftAtExit.h"
+
+#include "ZulWorkers.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace kelotest {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+pid_t g_checkedProcess = 0;
+
+std::string ThreadName(const fs::path& task, long tid) {
+    std::ifstream comm(task / "comm");
+    std::string name;
+    std::getline(comm, name);
+    std::string text = std::to_string(tid) + " " + name;
+    const std::string worker = ZUL_Workers_NameOfThread(tid);
+    if (!worker.empty()) {
+        text += " (" + worker + ")";
+    }
+    return text;
+}
+
+// The kernel marks a task that has entered its exit (PF_EXITING, in the
+// flags of stat's field 9) before the join of its thread can return.
+constexpr unsigned long kTaskExiting = 0x4;
+
+enum class TaskState { kRuns, kEnds, kGone };
+
+TaskState StateOfTask(const fs::path& task) {
+    std::ifstream stat(task / "stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The name, field 2, is in parentheses and may hold spaces and ')'.
+    const std::size_t end = text.rfind(')');
+    if (end == std::string::npos) {
+        return TaskState::kGone;  // gone while it was read
+    }
+    std::istringstream fields(text.substr(end + 1));
+    std::string state;
+    std::string skipped;
+    unsigned long flags = 0;
+    if (!(fields >> state >> skipped >> skipped >> skipped >> skipped >> skipped >> flags)) {
+        return TaskState::kGone;
+    }
+    if (state == "Z" || state == "X" || state == "x") {
+        return TaskState::kGone;
+    }
+    return (flags & kTaskExiting) != 0 ? TaskState::kEnds : TaskState::kRuns;
+}
+
+// The threads other than the calling one in the state.
+std::vector<std::string> OtherThreads(TaskState wanted) {
+    const long self = static_cast<long>(syscall(SYS_gettid));
+    std::vector<std::string> threads;
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator("/proc/self/task", ec)) {
+        const long tid = std::strtol(entry.path().filename().c_str(), nullptr, 10);
+        if (tid != self && StateOfTask(entry.path()) == wanted) {
+            threads.push_back(ThreadName(entry.path(), tid));
+        }
+    }
+    return threads;
+}
+
+void FailOnThreadsLeft() {
+    // A death test's child ends as its statement makes it, threads and all:
+    // that end is what the test looks at.
+    if (getpid() != g_checkedProcess || !GTEST_FLAG_GET(internal_run_death_test).empty()) {
+        return;
+    }
+    const std::vector<std::string> left = OtherThreads(TaskState::kRuns);
+    if (left.empty()) {
+        // Threads joined just now may still be in the kernel's last steps of
+        // their exit, which the leak check had better not meet either. The
+        // bound only guards against one that never leaves.
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!OtherThreads(TaskState::kEnds).empty() && std::chrono::steady_clock::now() < limit) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return;
+    }
+    std::fprintf(stderr, "[  FAILED  ] %zu thread(s) still ran as the process ended, before the leak check:\n",
+                 left.size());
+    for (const std::string& thread : left) {
+        std::fprintf(stderr, "    %s\n", thread.c_str());
+    }
+    std::fflush(stderr);
+    std::fflush(stdout);
+    // The leak check would meet those threads; the run has failed already.
+    _exit(1);
+}
+
+}  // namespace
+
+std::vector<std::string> OtherRunningThreads() { return OtherThreads(TaskState::kRuns); }
+
+void FailAtExitOnThreadsLeft() {
+    g_checkedProcess = getpid();
+    std::atexit(&FailOnThreadsLeft);
+}
+
+}  // namespace kelotest
