@@ -313,13 +313,54 @@ function(kelo_add_standin_library name)
   kelo_precompile(${name})
 endfunction()
 
-# The folders of the program's interface: src/ui and each of its feature
-# folders. A form is looked up in all of them, since a page of one feature
-# may build the form of another (the storage server list shows the device
-# list's form) and the tests build the forms the program ships.
-function(kelo_ui_form_folders out)
-  kelo_subfolders(dirs "${PROJECT_SOURCE_DIR}/src/ui")
-  set(${out} "${PROJECT_SOURCE_DIR}/src/ui" ${dirs} PARENT_SCOPE)
+# The forms. A source includes a form's header by its bare name, whichever
+# folder the form lies in, since a page of one feature may build the form of
+# another (the storage server list shows the device list's form) and the
+# tests build the forms the program ships. Qt's automatic form step wrote
+# such a header where the include named it, but declared it in the form's
+# subfolder: Ninja never learnt that the header changed, and an edited form
+# was compiled one build late. Here each form of a set is made by a step of
+# its own into the set's one folder, the header declared where it is
+# written, so the build that makes it compiles every source that includes
+# it. A set's forms are made once, for every target that compiles them.
+function(kelo_add_forms set)
+  set(dir "${CMAKE_BINARY_DIR}/forms/${set}")
+  file(MAKE_DIRECTORY "${dir}")
+  set(headers)
+  set(names)
+  foreach(form IN LISTS ARGN)
+    get_filename_component(name "${form}" NAME_WE)
+    if(name IN_LIST names)
+      message(FATAL_ERROR "Two of the ${set} forms are named ${name}.ui; rename one of them")
+    endif()
+    list(APPEND names "${name}")
+    set(header "${dir}/ui_${name}.h")
+    file(RELATIVE_PATH shown "${PROJECT_SOURCE_DIR}" "${form}")
+    add_custom_command(OUTPUT "${header}"
+      COMMAND Qt5::uic -o "${header}" "${form}"
+      DEPENDS "${form}"
+      COMMENT "Form ${shown}"
+      VERBATIM)
+    list(APPEND headers "${header}")
+  endforeach()
+  add_custom_target(kelo_forms_${set} DEPENDS ${headers})
+endfunction()
+
+# The forms of the given sets for a target's sources, made before it compiles.
+function(kelo_use_forms target)
+  # A build tree that Qt's automatic step made forms in still holds its
+  # headers in the target's automatic include folder, which the compiler
+  # searches first: left there, they would stand for the forms for ever.
+  get_target_property(binary_dir ${target} BINARY_DIR)
+  file(GLOB_RECURSE stale "${binary_dir}/${target}_autogen/include/ui_*.h")
+  if(stale)
+    file(REMOVE ${stale})
+  endif()
+  foreach(set IN LISTS ARGN)
+    target_include_directories(${target} PRIVATE "${CMAKE_BINARY_DIR}/forms/${set}")
+    add_dependencies(${target} kelo_forms_${set})
+    set_property(TARGET ${target} APPEND PROPERTY KELO_FORM_TARGETS kelo_forms_${set})
+  endforeach()
 endfunction()
 
 # The folders directly below a folder, looked up again when one is added.

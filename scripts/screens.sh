@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the window pictures tools (in the test build) and pictures windows of
-# the program and of the library on a demo installation of simulated devices
-# under a virtual display: one PNG per window in <folder> (default
-# build/screens), each window made by a process of its own. Exits 0 only
-# when every picture was made; the last line counts those made and failed.
+# Builds the window pictures tools and the library's host (in the test build)
+# and pictures windows of the program and of the library on a demo
+# installation of simulated devices under a virtual display: one PNG per
+# window in <folder> (default build/screens), each window made by a process
+# of its own. Exits 0 only when every picture was made; the last line counts
+# those made and failed.
 #   scripts/screens.sh [folder] [window...]     no window names: all of them
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -12,12 +13,17 @@ jobs="${KELO_JOBS:-$(nproc)}"
 out="${1:-$root/build/screens}"
 shift || true
 
+# The test build as scripts/test.sh makes it, line tables included, so that
+# neither script compiles the other's build again.
 if [ ! -f "$build/CMakeCache.txt" ]; then
   "$root/scripts/deps.sh"
   cmake -S "$root" -B "$build" -G Ninja \
-    -DCMAKE_BUILD_TYPE=Debug -DKELO_SANITIZE=ON -DKELO_TESTS=ON -DKELO_BENCH=ON
+    -DCMAKE_BUILD_TYPE=Debug -DKELO_SANITIZE=ON -DKELO_TESTS=ON -DKELO_BENCH=ON \
+    -DKELO_DEBUG_INFO="${KELO_DEBUG_INFO:-lines}"
 fi
-cmake --build "$build" -j "$jobs" --target KeloScreens KeloLibraryScreens
+# The library's host too, so that the README's host command runs in the
+# test build this makes.
+cmake --build "$build" -j "$jobs" --target KeloScreens KeloLibraryScreens OstrelleDlopenHost
 
 export ASAN_OPTIONS="detect_leaks=0"
 export QT_QPA_PLATFORM=xcb

@@ -2,7 +2,7 @@
 #include "AlarmEvent/CEventPlaybackPlayWnd.h"
 #include "AlarmEvent/CEventSearch.h"
 #include "ResourceModel/CEventModel.h"
-#include "AlarmEvent/ui_CEventSearchClass.h"
+#include "ui_CEventSearchClass.h"
 #include "ResourceModel/CModelManager.h"
 #include "Users/CSystemOptionWidget.h"
 #include "Public/CUiSingleton.h"

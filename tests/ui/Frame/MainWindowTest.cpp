@@ -481,8 +481,25 @@ protected:
         return cameras.size();
     }
 
+    // The search's row of an address, or -1.
+    static int RowOf(QtOrbis& search, const QString& address) {
+        const QtOrbisItemModel* rows = search.TableModel();
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            if (rows->index(row, QtOrbisItemModel::ColumnIp).data().toString() == address) {
+                return row;
+            }
+        }
+        return -1;
+    }
+
     // The search finds the demo's sixteen-camera recorder, which is picked.
+    // The dialog's own search reports every device of the demo's network
+    // from its start, and rows stand in the order their reports came: the
+    // recorder is picked by its address. Its report is handed in once the
+    // network's rows stand, where a pick by position takes another device.
     static int AnswerSearch(QtOrbis& search) {
+        EXPECT_TRUE(kelotest::AdvanceClockUntil([&search] { return RowOf(search, "192.0.2.10") >= 0; }))
+            << "the network's own rows, 192.0.2.10 first";
         ORBIS_DEVICE_INFO info;
         std::memset(&info, 0, sizeof(info));
         info.iResult = ORBIS_REPORT_ONLINE;
@@ -492,9 +509,11 @@ protected:
         info.dwPort = 8000;
         OrbisDataCallBack(&info, &search);
         QCoreApplication::processEvents();
+        const int found = RowOf(search, "192.0.2.16");
+        EXPECT_LT(0, found) << "the recorder's row, after the network's first";
         auto* view = search.findChild<CTableView*>("tableWidgetDevice");
         view->selectionModel()->clearSelection();
-        view->selectionModel()->select(search.TableModel()->index(0, 0),
+        view->selectionModel()->select(search.TableModel()->index(found, 0),
                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
         search.OnSelectDev();
         return int(QDialog::Accepted);

@@ -12,7 +12,7 @@
 #include "TestDir.h"
 #include "playback/CBasePlayWnd.h"
 #include "playback/CPlaySlider.h"
-#include "playback/ui_CBasePlayWndClass.h"
+#include "ui_CBasePlayWndClass.h"
 
 #include <QCoreApplication>
 #include <QDragEnterEvent>

@@ -1,6 +1,6 @@
 #include "playback/CPlayToolBarMgr.h"
 #include "playback/CPlayWndBottom.h"
-#include "playback/ui_CUiPlayerWndBottom.h"
+#include "ui_CUiPlayerWndBottom.h"
 
 #include <QCoreApplication>
 #include <QToolButton>

@@ -13,7 +13,7 @@
 #include "playback/CDownloadStatus.h"
 #include "playback/CPlaybackDownLoad.h"
 #include "playback/CPlaybackDownloadPlan.h"
-#include "playback/ui_CPlaybackDownloadClass.h"
+#include "ui_CPlaybackDownloadClass.h"
 #include "sim/AdvanceClock.h"
 
 #include <QCheckBox>

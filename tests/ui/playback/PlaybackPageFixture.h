@@ -20,7 +20,7 @@
 #include "playback/CPlayBackWidgetPrivate.h"
 #include "ResourceModel/CPlaybackGroupModel.h"
 #include "playback/CPlaybackWnd.h"
-#include "playback/ui_CPlaybackWidgetClass.h"
+#include "ui_CPlaybackWidgetClass.h"
 
 #include <QAction>
 #include <QApplication>

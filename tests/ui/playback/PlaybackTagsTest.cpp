@@ -7,7 +7,7 @@
 #include "Public/TimeLine/CMultiTimeSlider.h"
 #include "Public/TimeLine/TimeLevel.h"
 #include "playback/CPlaybackDownLoad.h"
-#include "playback/ui_CPlaybackDownloadClass.h"
+#include "ui_CPlaybackDownloadClass.h"
 #include "playback/CPlaybackEditTag.h"
 #include "playback/CPlaybackTagToolBar.h"
 #include "sim/AdvanceClock.h"

@@ -7,7 +7,7 @@
 #include "playback/CRemotePlayWnd.h"
 #include "simctl/SimMediaControl.h"
 #include "simctl/SimSearchControl.h"
-#include "playback/ui_CRemotePlayWndClass.h"
+#include "ui_CRemotePlayWndClass.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
