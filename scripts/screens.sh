@@ -19,7 +19,11 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 cmake --build "$build" -j "$jobs" --target KeloScreens KeloLibraryScreens
 
-export ASAN_OPTIONS="detect_leaks=0"
+# Each picture process checks for leaks as it ends, as every test does, and
+# one that leaks is counted failed with the leak's stack; the leaks system
+# libraries make and keep are passed over (tests/lsan.supp).
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export QT_QPA_PLATFORM=xcb
 # No session bus under the virtual display: without an address the bus
 # library forks a launcher from the running picture process, which can
