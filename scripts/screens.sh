@@ -19,20 +19,15 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 cmake --build "$build" -j "$jobs" --target KeloScreens KeloLibraryScreens
 
-# Each picture process checks for leaks as it ends, as every test does, and
-# one that leaks is counted failed with the leak's stack; the leaks system
-# libraries make and keep are passed over (tests/lsan.supp). On the display
-# the graphics driver that Mesa's GLX library loads keeps a set-up of its
-# own and is unloaded before the check: only the full unwind at each
-# allocation reaches the GLX library's frames that name that leak. The
-# driver's default rasterizer compiles its shaders at run time and registers
-# their unwind tables, and the unwinder then allocates while it holds its
-# own lock: a full unwind of that allocation waits for the lock for ever
-# (every window with a video surface hung so). Mesa's other software
-# rasterizer compiles nothing.
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:fast_unwind_on_malloc=0"
-export GALLIUM_DRIVER=softpipe
-export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
+# The readability tests check every picture process for leaks, offscreen.
+# Here, on the display, the check stays off: Mesa's driver keeps a set-up of
+# its own and is unloaded before the check, so the quick unwind leaves that
+# leak nameless and fails every window that makes a GL surface; the full
+# unwind that names it deadlocks with the driver's default rasterizer (its
+# shader compiler registers unwind tables, and the unwinder then allocates
+# while it holds its own lock), and with the other rasterizer the grids that
+# play sixteen cameras outlast the picture's time bound.
+export ASAN_OPTIONS="detect_leaks=0"
 export QT_QPA_PLATFORM=xcb
 # No session bus under the virtual display: without an address the bus
 # library forks a launcher from the running picture process, which can
