@@ -25,6 +25,14 @@ fi
 # test build this makes.
 cmake --build "$build" -j "$jobs" --target KeloScreens KeloLibraryScreens OstrelleDlopenHost
 
+# The readability tests check every picture process for leaks, offscreen.
+# Here, on the display, the check stays off: Mesa's driver keeps a set-up of
+# its own and is unloaded before the check, so the quick unwind leaves that
+# leak nameless and fails every window that makes a GL surface; the full
+# unwind that names it deadlocks with the driver's default rasterizer (its
+# shader compiler registers unwind tables, and the unwinder then allocates
+# while it holds its own lock), and with the other rasterizer the grids that
+# play sixteen cameras outlast the picture's time bound.
 export ASAN_OPTIONS="detect_leaks=0"
 export QT_QPA_PLATFORM=xcb
 # No session bus under the virtual display: without an address the bus

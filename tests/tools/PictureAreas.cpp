@@ -37,7 +37,12 @@ SToolRun RunTool(EPictureTool tool, const QStringList& arguments, int timeoutMs)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("KELO_SCREEN_JOBS"), QStringLiteral("2"));
-    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    // Every picture process checks for leaks as it ends, and a leaking one
+    // fails its picture: the windows it opened are checked as a test's are,
+    // past the leaks system libraries make and keep.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=1:abort_on_error=0"));
+    environment.insert(QStringLiteral("LSAN_OPTIONS"),
+                       QStringLiteral("suppressions=" KELO_SOURCE_ROOT "/tests/lsan.supp:print_suppressions=0"));
     // No session bus: a bus library looking for one could hang the picture.
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
                        QStringLiteral("unix:path=/nonexistent/kelo-readable-bus"));
