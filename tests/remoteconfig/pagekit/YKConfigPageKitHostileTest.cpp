@@ -57,12 +57,14 @@
 #include "YKConfigPageHelper.h"
 #include "remoteconfig/AlarmHostWindowFixture.h"
 #include "remoteconfig/MatrixPanelFixture.h"
+#include "remoteconfig/PageReaders.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "record/CEventScheduleConfig.h"
 #include "remoteconfig/DevicePageSteps.h"
 #include "remoteconfig/IPChannelAbility.h"
 #include "sim/AdvanceClock.h"
 #include "simctl/SimControl.h"
+#include "simctl/SimDeviceControl.h"
 #include "simctl/SimLogControl.h"
 #include "xrnetsdk/NetSdkIpParam.h"
 #include "ServeEvents.h"
@@ -486,19 +488,12 @@ protected:
         kelotest::AdvanceClockDuringCall([&] { window = OpenPanel(kind, address); });
         return window;
     }
-    // Visits the page and waits for what it reads in the background.
+    // Visits the page and waits for what it reads in the background, in
+    // the same clock call.
     QWidget* VisitPanelPlace(const SPanelPlace& place) {
-        kelotest::AdvanceClockDuringCall([&] { Visit(place.item, place.group); });
-        QWidget* page = CurrentPage();
-        if (auto* triggers = dynamic_cast<YKConfig::CTriggerOperation*>(page)) {
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-            while (triggers->TriggerReader() != nullptr && !triggers->TriggerReader()->isFinished() &&
-                   std::chrono::steady_clock::now() < deadline) {
-                kelotest::ServeEventsUntilNextLook();
-            }
-            QCoreApplication::processEvents();
-        }
-        return page;
+        EXPECT_TRUE(CallReadingAll([&] { Visit(place.item, place.group); }, [this] { return CurrentPage(); }))
+            << place.name << ": a reader of the page hangs";
+        return CurrentPage();
     }
     static size_t Writes() {
         size_t writes = 0;
@@ -1478,6 +1473,12 @@ protected:
             zones->SetUserID(loggedIn ? hub->GetUserID() : -1);
         };
     }
+    // Each subsystem the page's scan reads waits on the clock first, so the
+    // scan ends only after the visit's own work is done: what its end does
+    // on the GUI thread (the zones of the pick listed, their rows' reader
+    // started) comes once the visit has returned, unless the visit waits
+    // for it with the clock moving.
+    static void SlowSubsystemScan() { simctl::SetCommandDelay(kDemoPanelId, NET_DVR_GET_ALARMHOSTSUBSYSTEM_CFG, 200); }
     // The GUI thread's last error left by some call of its own, then the
     // action.
     static std::function<void()> AfterAStaleError(const std::function<void()>& act) {
@@ -1685,6 +1686,18 @@ protected:
             {"panel subsystem page visited, its zone reader failing before any call",
              In(EHostFamily::AlarmConfig),
              ZonesLoggedIn(false),
+             {nullptr, 0, 0, 0},
+             AfterAStaleError(VisitOf(EHostFamily::AlarmConfig, EHostedPage::AlarmSubsystem)),
+             "Error: Failed to read zone ",
+             {},
+             {nullptr, 0, 0, 0},
+             ZonesLoggedIn(true)},
+            {"panel subsystem page visited, its scan ending after the visit, its zone reader failing before any call",
+             In(EHostFamily::AlarmConfig),
+             [this] {
+                 ZonesLoggedIn(false)();
+                 SlowSubsystemScan();
+             },
              {nullptr, 0, 0, 0},
              AfterAStaleError(VisitOf(EHostFamily::AlarmConfig, EHostedPage::AlarmSubsystem)),
              "Error: Failed to read zone ",
