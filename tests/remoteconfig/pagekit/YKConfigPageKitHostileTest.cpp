@@ -662,7 +662,9 @@ protected:
                     }
                     faults.push_back(name + ": the open showed " + std::to_string(told) + " boxes" + all);
                 }
-                page->Save();
+                // A save on the panel's pages may start its readers again.
+                EXPECT_TRUE(CallReadingAll([page] { page->Save(); }, [page] { return page; }))
+                    << name << ": a reader of the page hangs";
                 TakeEvents();
                 for (size_t i = 0; i < record.channels.size(); ++i) {
                     std::vector<uint8_t> now = PanelBlock(record, record.channels[i]);
