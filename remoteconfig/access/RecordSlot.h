@@ -54,10 +54,32 @@ struct SSlotResult {
         const uint64_t pair = CYKRemErrorCode::GetInstance()->GetYKRemInterLastError();
         return SSlotResult{CYKRemErrorCode::KindOf(pair), CYKRemErrorCode::CodeOf(pair)};
     }
+
+    // Makes the read `read` (a hub call, 0 when it failed); `own` tells
+    // whether the read recorded a last error of its own. The thread keeps
+    // one pair, which some earlier call may have left: a read that gave up
+    // before asking the device (a hub or accessor without a login) records
+    // none, and its failure must not be told with that stale one. The
+    // thread's pair is left as the read found it when it recorded none.
+    template <class Read>
+    static int MakeRead(const Read& read, bool& own) {
+        CYKRemErrorCode* errors = CYKRemErrorCode::GetInstance();
+        const uint64_t before = errors->GetYKRemInterLastError();
+        errors->SetYKRemInterLastError(0, 0);
+        const int done = read();
+        own = errors->GetYKRemInterLastError() != 0;
+        if (!own) {
+            errors->SetYKRemInterLastError(CYKRemErrorCode::KindOf(before), CYKRemErrorCode::CodeOf(before));
+        }
+        return done;
+    }
 };
 
 struct SSlotReadResult : SSlotResult {
     ESlotRead state = ESlotRead::Failed;
+    // A failed read that recorded no error of its own: the pair above is
+    // whatever an earlier call of the thread left, and says nothing of it.
+    bool errorless = false;
     bool ok() const { return state == ESlotRead::Read; }
 };
 
@@ -187,8 +209,10 @@ public:
             result.errorCode = CYKRemErrorCode::NoMemory;
             return result;
         }
-        if (Get(fresh.get(), refresh ? 1 : 0) == 0) {
+        bool own = false;
+        if (SSlotResult::MakeRead([&] { return Get(fresh.get(), refresh ? 1 : 0); }, own) == 0) {
             static_cast<SSlotResult&>(result) = SSlotResult::FromLastError();
+            result.errorless = !own;
             const bool lacking = result.errorKind == 1 && result.errorCode == SSlotResult::kSdkNotSupported;
             result.state = lacking ? ESlotRead::NotSupported : ESlotRead::Failed;
             return result;

@@ -25,6 +25,7 @@ void CDeviceConfig::InitChannelPage() {
     };
     host.closeRebooted = [this] { CloseAfterConfig(GetWinHandle(), 1); };
     host.revisit = [this] { ChangePagetoSystem_Channel(); };
+    host.ipParametersTold = [this] { return m_bIpParametersTold; };
     host.abilities = &m_mapIPChanAbility;
     host.nicSelectChannels = &m_lstNICSelectChannels;
     host.access = &m_accessChannelAbility;

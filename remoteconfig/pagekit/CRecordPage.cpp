@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include "Message/CBusinessInterfaceMgr.h"
 #include "YKConfigPageHelper.h"
 
 namespace YKConfig {
@@ -109,12 +110,18 @@ bool CRecordPage::ShowWnd() {
             }
         } else if (gathered) {
             failed = true;
-            failures << m_context.LastErrorTextOf(this, ReadFailureNameOf(slot->ConfigId()), true);
+            const QString name = ReadFailureNameOf(slot->ConfigId());
+            failures << (read.errorless ? FailureTextOf(name, true) : m_context.LastErrorTextOf(this, name, true));
         } else if (!failed) {
             failed = true;
             const QString text = ReadFailureTextOf(slot->ConfigId());
             const QString name = ReadFailureNameOf(slot->ConfigId());
-            if (!text.isEmpty()) {
+            // A read that gave up before asking the device recorded no
+            // error: the thread's pair is another call's, so none is named.
+            if (read.errorless && (!text.isEmpty() || !name.isEmpty())) {
+                m_context.Inform(ReportParent(), !text.isEmpty() ? text : FailureTextOf(name, true),
+                                 CBusinessInterfaceMgr::tr("Error"));
+            } else if (!text.isEmpty()) {
                 m_context.ShowLastError(ReportParent(), text);
             } else if (name.isEmpty()) {
                 m_context.ShowLastError(ReportParent());

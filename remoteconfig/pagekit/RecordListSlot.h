@@ -80,8 +80,11 @@ public:
             result.errorCode = CYKRemErrorCode::InvalidParameter;
             return result;
         }
-        if (m_hub->GetConfig(Row::kConfigId, nullptr, refresh ? 1 : 0) == 0) {
+        bool own = false;
+        if (SSlotResult::MakeRead([&] { return m_hub->GetConfig(Row::kConfigId, nullptr, refresh ? 1 : 0); }, own) ==
+            0) {
             static_cast<SSlotResult&>(result) = SSlotResult::FromLastError();
+            result.errorless = !own;
             const bool lacking = result.errorKind == 1 && result.errorCode == SSlotResult::kSdkNotSupported;
             result.state = lacking ? ESlotRead::NotSupported : ESlotRead::Failed;
             return result;

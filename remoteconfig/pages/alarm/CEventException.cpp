@@ -168,18 +168,21 @@ void CEventException::BuildBoxesAndTable() {
             bool unread = false;
             for (int group = 1; group < count; ++group) {
                 auto block = std::make_unique<CRecordSlot<IPPramWithGroupConfig>>(m_pDevConfigUnify, group);
-                // An unread group only leaves its names out, and is told
-                // once however many failed.
+                // An unread group only leaves its names out, and is named
+                // once however many failed, with the first one's error, in
+                // the showing's one box.
                 if (block->Read().ok()) {
                     groups.push_back(&block->Get());
                     owned.push_back(std::move(block));
                 } else {
                     groups.push_back(nullptr);
+                    if (!unread) {
+                        const QString name = tr("IP channel parameters");
+                        const QString text = Context().LastErrorTextOf(this, name, true);
+                        m_unreadLists << (text.isEmpty() ? ReadFailureText(name) : text);
+                    }
                     unread = true;
                 }
-            }
-            if (unread) {
-                Context().ShowLastErrorOf(this, tr("IP channel parameters"), true);
             }
         }
     }

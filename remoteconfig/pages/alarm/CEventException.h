@@ -76,8 +76,8 @@ private:
     // The shown kind's boxes and outputs as the last show left them.
     CEventExceptionRules::BoxStates m_shownBoxes;
     std::vector<int> m_shownOutputs;
-    // What the showing could not read of the output lists, each text taken
-    // with its read's error.
+    // What the showing could not read of the output lists and the IP
+    // channel groups, each text taken with its read's error.
     QStringList m_unreadLists;
 };
 

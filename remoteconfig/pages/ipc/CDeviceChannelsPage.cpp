@@ -242,12 +242,14 @@ void CDeviceChannelsPage::FillAll() {
         analog->SetText(at, 1, row.name);
     }
     const int groups = IPChannelPageRules::GroupCount(*record);
-    // The window told at its open of a count no recorder holds; the groups
-    // such a device never had fail to read for that same fault.
-    const bool countSound = IpChannelRecordRules::GroupCountSound(*record);
+    // The groups of a count no recorder holds fail to read for that one
+    // fault, which the window told at its open when it could read the count
+    // then; otherwise they are what the operator is told of, once.
+    const bool countTold =
+        !IpChannelRecordRules::GroupCountSound(*record) && m_host.ipParametersTold && m_host.ipParametersTold();
     CTableView* ip = m_ui.m_pIPChannelView;
     for (int group = 0; group < groups; ++group) {
-        if (group > 0 && countSound) {
+        if (group > 0 && !countTold) {
             ReadFillGroup(group, *record);
         } else if (group > 0) {
             ReadChannelGroup(group, *record);

@@ -56,6 +56,9 @@ public:
         std::function<void()> closeRebooted;
         // The visit again, under the window's header.
         std::function<void()> revisit;
+        // Whether the window told at its open of IP parameters no recorder
+        // holds (it could read them then).
+        std::function<bool()> ipParametersTold;
         // The window's per-channel abilities and the channels that choose a
         // network card, and its copy of the channel access ability.
         const std::map<int, DynChannelAbility>* abilities = nullptr;

@@ -57,12 +57,14 @@
 #include "YKConfigPageHelper.h"
 #include "remoteconfig/AlarmHostWindowFixture.h"
 #include "remoteconfig/MatrixPanelFixture.h"
+#include "remoteconfig/PageReaders.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "record/CEventScheduleConfig.h"
 #include "remoteconfig/DevicePageSteps.h"
 #include "remoteconfig/IPChannelAbility.h"
 #include "sim/AdvanceClock.h"
 #include "simctl/SimControl.h"
+#include "simctl/SimDeviceControl.h"
 #include "simctl/SimLogControl.h"
 #include "xrnetsdk/NetSdkIpParam.h"
 #include "ServeEvents.h"
@@ -486,19 +488,12 @@ protected:
         kelotest::AdvanceClockDuringCall([&] { window = OpenPanel(kind, address); });
         return window;
     }
-    // Visits the page and waits for what it reads in the background.
+    // Visits the page and waits for what it reads in the background, in
+    // the same clock call.
     QWidget* VisitPanelPlace(const SPanelPlace& place) {
-        kelotest::AdvanceClockDuringCall([&] { Visit(place.item, place.group); });
-        QWidget* page = CurrentPage();
-        if (auto* triggers = dynamic_cast<YKConfig::CTriggerOperation*>(page)) {
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-            while (triggers->TriggerReader() != nullptr && !triggers->TriggerReader()->isFinished() &&
-                   std::chrono::steady_clock::now() < deadline) {
-                kelotest::ServeEventsUntilNextLook();
-            }
-            QCoreApplication::processEvents();
-        }
-        return page;
+        EXPECT_TRUE(CallReadingAll([&] { Visit(place.item, place.group); }, [this] { return CurrentPage(); }))
+            << place.name << ": a reader of the page hangs";
+        return CurrentPage();
     }
     static size_t Writes() {
         size_t writes = 0;
@@ -667,7 +662,9 @@ protected:
                     }
                     faults.push_back(name + ": the open showed " + std::to_string(told) + " boxes" + all);
                 }
-                page->Save();
+                // A save on the panel's pages may start its readers again.
+                EXPECT_TRUE(CallReadingAll([page] { page->Save(); }, [page] { return page; }))
+                    << name << ": a reader of the page hangs";
                 TakeEvents();
                 for (size_t i = 0; i < record.channels.size(); ++i) {
                     std::vector<uint8_t> now = PanelBlock(record, record.channels[i]);
@@ -1360,8 +1357,10 @@ protected:
     };
 
     // The alarm panel's zone record, which its subsystem page reads on a
-    // worker.
+    // worker, and its trigger record, which the trigger page reads on the
+    // GUI thread for the picked trigger.
     static constexpr int kZoneRecord = 12289;
+    static constexpr int kTriggerRecord = 12290;
     // What some call of the GUI thread's own left as its last error.
     static constexpr uint32_t kStaleError = 77;
     // The IP channel page's link and security state reads.
@@ -1466,18 +1465,81 @@ protected:
         m_dialogAnswer = nullptr;
         EXPECT_EQ(1, dialogs.run.shown) << "the search ran";
     }
-    // The panel's zone records cut from the window's login, so that the
-    // reader's every step fails before it asks the panel and records no
-    // error; `loggedIn` gives them the login back.
-    std::function<void()> ZonesLoggedIn(bool loggedIn) {
-        return [this, loggedIn] {
+    // The panel's records `id` cut from the window's login, so that every
+    // read of them fails before it asks the panel and records no error;
+    // `loggedIn` gives them the login back.
+    std::function<void()> PanelRecordsLoggedIn(int id, bool loggedIn) {
+        return [this, id, loggedIn] {
             YKConfig::CDevConfigUnify* hub = PagesHub();
             ASSERT_NE(nullptr, hub);
-            YKConfig::StreamConfigInterface* zones = hub->GetStreamConfigByID(kZoneRecord);
-            ASSERT_NE(nullptr, zones);
-            zones->SetUserID(loggedIn ? hub->GetUserID() : -1);
+            YKConfig::StreamConfigInterface* records = hub->GetStreamConfigByID(id);
+            ASSERT_NE(nullptr, records);
+            records->SetUserID(loggedIn ? hub->GetUserID() : -1);
         };
     }
+    // The zone records, which the subsystem page's reader reads.
+    std::function<void()> ZonesLoggedIn(bool loggedIn) { return PanelRecordsLoggedIn(kZoneRecord, loggedIn); }
+
+    // The recorder's IP parameters stating `groups` groups of IP channels,
+    // with as many IP channels as eight groups hold so that a page reads
+    // each group stated; the recorder has one, and a read of any other
+    // fails. What the recorder held is kept for IpGroupsAsHeld.
+    void SetIpGroupCount(int32_t groups) {
+        m_heldIp = DeviceBlock(kIpGroupGet, kDemoRecorderId, 0);
+        ASSERT_EQ(sizeof(NET_DVR_IPPARACFG_V40), m_heldIp.size());
+        std::vector<uint8_t> ip = m_heldIp;
+        std::memcpy(ip.data() + offsetof(NET_DVR_IPPARACFG_V40, lGroupNum), &groups, sizeof(groups));
+        const uint32_t channels = NET_DVR_MAX_CHANNUM_V40;
+        std::memcpy(ip.data() + offsetof(NET_DVR_IPPARACFG_V40, dwDigitalChanNum), &channels, sizeof(channels));
+        ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoRecorderId, kIpGroupGet, 0, ip));
+    }
+    std::function<void()> IpGroupsForgotten(int32_t groups) {
+        return [this, groups] {
+            SetIpGroupCount(groups);
+            ForgetReads()();
+        };
+    }
+    // The recorder's own IP parameters again, the hub's copy forgotten.
+    std::function<void()> IpGroupsAsHeld() {
+        return [this] {
+            ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoRecorderId, kIpGroupGet, 0, m_heldIp));
+            ForgetReads()();
+        };
+    }
+    // The device window, opened while the recorder states `groups` IP
+    // channel groups and refuses every read of its IP parameters: the window
+    // cannot read the count at its open, nor tell of it.
+    InWindowOf InDeviceWithCountUnreadAtOpen(int32_t groups) {
+        return [this, groups](const std::function<void()>& steps) {
+            m_treeName = "m_pMainTreeView";
+            SetIpGroupCount(groups);
+            simctl::FailNextCall("NET_DVR_GetDVRConfig", kFailedRead, 1000, kIpGroupGet, 0);
+            YKConfig::CDeviceConfig* window = Open();
+            simctl::ClearFaults();
+            if (window == nullptr) {
+                return false;
+            }
+            steps();
+            return true;
+        };
+    }
+    // The one box of the action also names `also`.
+    std::function<std::string()> BoxAlsoNames(const char* also) {
+        return [this, also] {
+            for (const std::string& event : m_actEvents) {
+                if (Boxes({event}) == 1 && event.find(also) != std::string::npos) {
+                    return std::string();
+                }
+            }
+            return std::string("the box does not name \"") + also + "\"";
+        };
+    }
+    // Each subsystem the page's scan reads waits on the clock first, so the
+    // scan ends only after the visit's own work is done: what its end does
+    // on the GUI thread (the zones of the pick listed, their rows' reader
+    // started) comes once the visit has returned, unless the visit waits
+    // for it with the clock moving.
+    static void SlowSubsystemScan() { simctl::SetCommandDelay(kDemoPanelId, NET_DVR_GET_ALARMHOSTSUBSYSTEM_CFG, 200); }
     // The GUI thread's last error left by some call of its own, then the
     // action.
     static std::function<void()> AfterAStaleError(const std::function<void()>& act) {
@@ -1628,6 +1690,24 @@ protected:
              VisitOf(EHostFamily::Device, EHostedPage::EventException),
              "Error: Get alarm output parameters failed.",
              {}},
+            {"IP channel page visited, its group count past every recorder's unread at the window's open",
+             InDeviceWithCountUnreadAtOpen(100000),
+             ForgetReads(),
+             {"NET_DVR_GetDVRConfig", kIpGroupGet, 3, error},
+             VisitOf(EHostFamily::Device, EHostedPage::DeviceChannels),
+             "Error: Get IP channel parameters failed.",
+             {},
+             {nullptr, 0, 0, 0},
+             IpGroupsAsHeld()},
+            {"exception page visited, an IP channel group and the IP alarm output list failing",
+             In(EHostFamily::Device),
+             IpGroupsForgotten(2),
+             {"NET_DVR_GetDVRConfig", kIpAlarmOutputsGet, 1, error},
+             VisitOf(EHostFamily::Device, EHostedPage::EventException),
+             "Error: Get IP alarm output parameters failed.",
+             BoxAlsoNames("Get IP channel parameters failed."),
+             {nullptr, 0, 0, 0},
+             IpGroupsAsHeld()},
             {"IP channel page visited, its link state read failing",
              In(EHostFamily::Device),
              ChannelsWithStates(false),
@@ -1691,6 +1771,27 @@ protected:
              {},
              {nullptr, 0, 0, 0},
              ZonesLoggedIn(true)},
+            {"panel trigger page visited, the picked trigger's read failing before any call",
+             In(EHostFamily::AlarmConfig),
+             PanelRecordsLoggedIn(kTriggerRecord, false),
+             {nullptr, 0, 0, 0},
+             AfterAStaleError(VisitOf(EHostFamily::AlarmConfig, EHostedPage::AlarmTrigger)),
+             "Error: Get trigger failed.",
+             {},
+             {nullptr, 0, 0, 0},
+             PanelRecordsLoggedIn(kTriggerRecord, true)},
+            {"panel subsystem page visited, its scan ending after the visit, its zone reader failing before any call",
+             In(EHostFamily::AlarmConfig),
+             [this] {
+                 ZonesLoggedIn(false)();
+                 SlowSubsystemScan();
+             },
+             {nullptr, 0, 0, 0},
+             AfterAStaleError(VisitOf(EHostFamily::AlarmConfig, EHostedPage::AlarmSubsystem)),
+             "Error: Failed to read zone ",
+             {},
+             {nullptr, 0, 0, 0},
+             ZonesLoggedIn(true)},
             {"NAT page visited, its state read failing",
              In(EHostFamily::Device),
              {},
@@ -1736,6 +1837,9 @@ protected:
 
     std::unique_ptr<YKConfig::CShowLog> m_logPage;
     int m_stateDialogs = 0;
+    // What the row's action showed.
+    std::vector<std::string> m_actEvents;
+    std::vector<uint8_t> m_heldIp;
 };
 
 TEST_F(SingleFailureTest, EachSingleFailureIsToldOnceNamingItsSetting) {
@@ -1760,6 +1864,7 @@ TEST_F(SingleFailureTest, EachSingleFailureIsToldOnceNamingItsSetting) {
             }
             row.act();
             events = TakeEvents();
+            m_actEvents = events;
             failed = FailedCalls(row.call);
             simctl::ClearFaults();
             if (row.left) {

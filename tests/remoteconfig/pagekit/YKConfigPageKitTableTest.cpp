@@ -56,6 +56,7 @@
 #include "event/CChannelConfig.h"
 #include "record/CEventScheduleConfig.h"
 #include "storage/CDiskQuotaCfg.h"
+#include "remoteconfig/PageReaders.h"
 #include "sim/AdvanceClock.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
@@ -552,24 +553,42 @@ protected:
         }
         // The page the window opened on is visited again through its
         // switch: a click on the current item changes nothing.
-        const QModelIndex index = TreeIndex(place.item, place.group);
-        const bool current = index.isValid() && index == Tree()->currentIndex();
-        if (current || !Click(place.item, place.group)) {
-            if (!current) {
-                Tree()->setCurrentIndex(QModelIndex());
-            }
-            if (auto* decoder = dynamic_cast<YKConfig::CDecoderConfig*>(Main())) {
-                decoder->ShowPage(place.id);
-            } else if (auto* zhv = dynamic_cast<YKConfig::CZHVServerConfig*>(Main())) {
-                zhv->ShowPage(place.id);
-            } else if (auto* panel = dynamic_cast<YKConfig::CMainContorlPanelCfg*>(Main())) {
-                panel->ShowPage(place.id);
-            } else if (auto* alarm = dynamic_cast<YKConfig::CAlarmDeviceBaseUI*>(Main())) {
-                alarm->ShowPage(place.id);
-            }
-            QCoreApplication::processEvents();
-        }
+        OnPlacePage(
+            place, [this] { return CurrentPage(); },
+            [this, &place] {
+                const QModelIndex index = TreeIndex(place.item, place.group);
+                const bool current = index.isValid() && index == Tree()->currentIndex();
+                if (current || !Click(place.item, place.group)) {
+                    if (!current) {
+                        Tree()->setCurrentIndex(QModelIndex());
+                    }
+                    if (auto* decoder = dynamic_cast<YKConfig::CDecoderConfig*>(Main())) {
+                        decoder->ShowPage(place.id);
+                    } else if (auto* zhv = dynamic_cast<YKConfig::CZHVServerConfig*>(Main())) {
+                        zhv->ShowPage(place.id);
+                    } else if (auto* panel = dynamic_cast<YKConfig::CMainContorlPanelCfg*>(Main())) {
+                        panel->ShowPage(place.id);
+                    } else if (auto* alarm = dynamic_cast<YKConfig::CAlarmDeviceBaseUI*>(Main())) {
+                        alarm->ShowPage(place.id);
+                    }
+                    QCoreApplication::processEvents();
+                }
+            });
         return dynamic_cast<YKConfig::CBaseDlgWithBusiness*>(CurrentPage());
+    }
+
+    // A step on the page of the place (a visit, a save, a show again). An
+    // alarm panel's page may read in the background and, as that ends,
+    // wait on the clock on the GUI thread: there the step and the wait for
+    // those readers make one clock call, so no reader ends once the step
+    // has returned, where nobody moves the clock.
+    static void OnPlacePage(const SPlaceRun& place, const std::function<QWidget*()>& page,
+                            const std::function<void()>& step) {
+        if (!IsAlarmFamily(place.family)) {
+            step();
+            return;
+        }
+        EXPECT_TRUE(CallReadingAll(step, page)) << place.name << ": a reader of the page hangs";
     }
 
     // The kit page a visit of the place shows: the page itself, or the one
@@ -688,7 +707,8 @@ protected:
             }
             TakeEvents();
             simctl::ClearCallLog();
-            page->Save();
+            OnPlacePage(
+                place, [page] { return page; }, [page] { page->Save(); });
             for (size_t i = 0; i < ids.size(); ++i) {
                 const SCommands commands = CommandsOf(ids[i], place.family);
                 const bool changed =
@@ -782,7 +802,8 @@ protected:
                 if (ids.size() == 1 && apply != nullptr && apply->isEnabled()) {
                     fault("Apply is on though nothing was read");
                 }
-                failed->Save();
+                OnPlacePage(
+                    place, [failed] { return failed; }, [failed] { failed->Save(); });
                 if (SendsOf(commands) != 0 || (!commands.batch && HeldOf(commands, device, place.family) != held)) {
                     fault("record " + std::to_string(id) + " was sent after its read failed");
                 }
@@ -1683,13 +1704,19 @@ protected:
                 // The page's own Apply where it has one, as the operator
                 // presses it.
                 QPushButton* apply = record->SaveButton();
-                if (apply != nullptr && apply->isEnabled() && apply->isVisibleTo(page)) {
-                    apply->click();
-                } else {
-                    record->Save();
-                }
+                const auto shown = [page] { return static_cast<QWidget*>(page); };
+                // The tip as the press left it: what the clock call lets
+                // through after it may take the focus from the field.
+                bool tip = false;
+                OnPlacePage(place, shown, [&] {
+                    if (apply != nullptr && apply->isEnabled() && apply->isVisibleTo(page)) {
+                        apply->click();
+                    } else {
+                        record->Save();
+                    }
+                    tip = CToolTip::isVisible();
+                });
                 const size_t writes = DeviceWrites();
-                const bool tip = CToolTip::isVisible();
                 const std::vector<std::string> events = TakeEvents();
                 CToolTip::HideTipImmediately();
                 if (writes == 0 && (tip || !events.empty())) {
@@ -1700,7 +1727,7 @@ protected:
                 }
                 // Sent, or nothing to send: the page shows what the hub
                 // holds now.
-                page->ShowWnd();
+                OnPlacePage(place, shown, [page] { page->ShowWnd(); });
                 TakeEvents();
                 QLineEdit* again = page->findChild<QLineEdit*>(name);
                 const QString now = again != nullptr ? again->text() : QString();
