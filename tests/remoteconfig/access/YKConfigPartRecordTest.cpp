@@ -455,9 +455,8 @@ bool FtpWrite(LONG login, bool refused) {
     return saved;
 }
 
-bool HubCertificateRead(LONG login, bool refused) {
-    YKConfig::CDevConfigUnify hub(1);
-    EXPECT_EQ(1, hub.SetUserID(login));
+// The HTTPS request both certificate rows make before they read it back.
+NET_DVR_CERT_INFO HttpsCertificateRequest() {
     NET_DVR_CERT_INFO made{};
     made.dwSize = sizeof(made);
     made.struCertParam.dwSize = sizeof(made.struCertParam);
@@ -465,6 +464,13 @@ bool HubCertificateRead(LONG login, bool refused) {
     made.struCertParam.wCertType = NET_DVR_CERT_KIND_REQUEST;
     std::memcpy(made.struCertName.byCountry, "NL", 2);
     std::memcpy(made.struCertName.byCommonName, "nvr.example.net", 15);
+    return made;
+}
+
+bool HubCertificateRead(LONG login, bool refused) {
+    YKConfig::CDevConfigUnify hub(1);
+    EXPECT_EQ(1, hub.SetUserID(login));
+    NET_DVR_CERT_INFO made = HttpsCertificateRequest();
     EXPECT_EQ(0, hub.CreateCert(login, &made));
     NET_DVR_CERT_PARAM param = made.struCertParam;
     NET_DVR_CERT_INFO info;
@@ -483,13 +489,7 @@ bool HubCertificateRead(LONG login, bool refused) {
 bool AccessorCertificateRead(LONG login, bool refused) {
     YKConfig::CertInfoConfig accessor;
     accessor.SetUserID(login);
-    NET_DVR_CERT_INFO made{};
-    made.dwSize = sizeof(made);
-    made.struCertParam.dwSize = sizeof(made.struCertParam);
-    made.struCertParam.wCertFunc = NET_DVR_CERT_FUNC_HTTPS;
-    made.struCertParam.wCertType = NET_DVR_CERT_KIND_REQUEST;
-    std::memcpy(made.struCertName.byCountry, "NL", 2);
-    std::memcpy(made.struCertName.byCommonName, "nvr.example.net", 15);
+    NET_DVR_CERT_INFO made = HttpsCertificateRequest();
     EXPECT_EQ(1, accessor.CreateCert(0, &made));
     NET_DVR_CERT_PARAM param = made.struCertParam;
     NET_DVR_CERT_INFO info;
