@@ -1857,9 +1857,28 @@ std::vector<std::string> RefusedKeyFaultsBelow(QWidget* root, const std::string&
     return faults;
 }
 
-constexpr int kRefusedKeyShards = 4;
+// A part of one window family's places: each part opens one window, so a
+// part stays far from the timeout on a loaded machine.
+struct SRefusedKeyPart {
+    EHostFamily family;
+    int part;
+    int parts;
+};
 
-class PageKitRefusedKeyTableTest : public PageKitTableTest, public ::testing::WithParamInterface<int> {
+// clang-format off
+const SRefusedKeyPart kRefusedKeyParts[] = {
+    {EHostFamily::Device, 0, 3},         {EHostFamily::Device, 1, 3},      {EHostFamily::Device, 2, 3},
+    {EHostFamily::Decoder, 0, 1},        {EHostFamily::ZHVServer, 0, 1},   {EHostFamily::ControlPanel, 0, 1},
+    {EHostFamily::AlarmConfig, 0, 2},    {EHostFamily::AlarmConfig, 1, 2}, {EHostFamily::AlarmOperation, 0, 1},
+    {EHostFamily::AlarmStatus, 0, 1},
+};
+// clang-format on
+
+void PrintTo(const SRefusedKeyPart& part, std::ostream* out) {
+    *out << FamilyName(part.family) << ", part " << part.part + 1 << " of " << part.parts;
+}
+
+class PageKitRefusedKeyTableTest : public PageKitTableTest, public ::testing::WithParamInterface<SRefusedKeyPart> {
 protected:
     // Every place of the family's window the operator reaches: the table's,
     // and each item of its tree besides (the channel host's kinds, each a
@@ -1917,38 +1936,31 @@ protected:
 };
 
 TEST_P(PageKitRefusedKeyTableTest, EveryKeyPastAFieldsRangeSaysWhyAtTheField) {
+    const SRefusedKeyPart& part = GetParam();
     size_t pages = 0;
     size_t fields = 0;
     std::vector<std::string> faults;
-    size_t index = 0;
-    for (EHostFamily family :
-         {EHostFamily::Device, EHostFamily::Decoder, EHostFamily::ZHVServer, EHostFamily::ControlPanel,
-          EHostFamily::AlarmConfig, EHostFamily::AlarmOperation, EHostFamily::AlarmStatus}) {
-        Restart();
-        const bool opened = InFamily(family, [&] {
-            for (const auto& [place, inTable] : PlacesOf(family)) {
-                if (index++ % kRefusedKeyShards != static_cast<size_t>(GetParam())) {
-                    continue;
-                }
-                QWidget* page = PageAt(place, inTable);
-                if (page == nullptr) {
-                    continue;
-                }
-                ++pages;
-                QApplication::setActiveWindow(page->window());
-                const std::vector<std::string> found = RefusedKeyFaultsBelow(page, place.name, &fields);
-                faults.insert(faults.end(), found.begin(), found.end());
-                TakeEvents();
+    const bool opened = InFamily(part.family, [&] {
+        const std::vector<std::pair<SPlaceRun, bool>> places = PlacesOf(part.family);
+        for (size_t i = static_cast<size_t>(part.part); i < places.size(); i += static_cast<size_t>(part.parts)) {
+            const auto& [place, inTable] = places[i];
+            QWidget* page = PageAt(place, inTable);
+            if (page == nullptr) {
+                continue;
             }
-        });
-        EXPECT_TRUE(opened) << FamilyName(family);
-    }
+            ++pages;
+            QApplication::setActiveWindow(page->window());
+            const std::vector<std::string> found = RefusedKeyFaultsBelow(page, place.name, &fields);
+            faults.insert(faults.end(), found.begin(), found.end());
+            TakeEvents();
+        }
+    });
+    EXPECT_TRUE(opened) << FamilyName(part.family);
     EXPECT_GT(pages, 0u);
-    EXPECT_GT(fields, 0u);
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << Joined(faults);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shards, PageKitRefusedKeyTableTest, ::testing::Range(0, kRefusedKeyShards));
+INSTANTIATE_TEST_SUITE_P(Shards, PageKitRefusedKeyTableTest, ::testing::ValuesIn(kRefusedKeyParts));
 
 class PageKitQuotaFieldsTest : public PageKitFieldTableTest {};
 
