@@ -27,6 +27,7 @@ set(kelo_process_per_test_suites
   "Shards/PageKitKitRowsTest"
   "Shards/PageKitTableRowsTest"
   "Shards/PageKitFieldTableTest"
+  "Shards/PageKitRefusedKeyTableTest"
   "PageKitHostileTest"
   "Program/ProgramWindowsReadableTest"
   "Library/LibraryWindowsReadableTest"

@@ -61,8 +61,7 @@ CNetWorkGeneral::CNetWorkGeneral(QWidget* parent)
       m_multi(AddSlot<NetworkMultiConfig>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     connect(m_ui->m_BtnApplyNetwork, &QPushButton::clicked, this, &CNetWorkGeneral::OnSlotApply);
-    connect(m_ui->m_pNetWorkModeComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CNetWorkGeneral::OnSlotNewWorkModeChanged);
+    ConnectWorkModes(true);
     connect(m_ui->m_pcheckBox_ObtainAuto, &QCheckBox::stateChanged, this, &CNetWorkGeneral::OnNet1DHCPStateChanged);
     connect(m_ui->m_pcheckBox_ObtainAuto_6, &QCheckBox::stateChanged, this, &CNetWorkGeneral::OnNet2DHCPStateChanged);
     connect(m_ui->combIPv6Mode1, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -94,6 +93,16 @@ void CNetWorkGeneral::ConnectNicSelector(bool on) {
     } else {
         disconnect(m_ui->m_pcomboBox_NIC, qOverload<int>(&QComboBox::currentIndexChanged), this,
                    &CNetWorkGeneral::OnNICCBoxChanged);
+    }
+}
+
+void CNetWorkGeneral::ConnectWorkModes(bool on) {
+    if (on) {
+        connect(m_ui->m_pNetWorkModeComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+                &CNetWorkGeneral::OnSlotNewWorkModeChanged, Qt::UniqueConnection);
+    } else {
+        disconnect(m_ui->m_pNetWorkModeComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+                   &CNetWorkGeneral::OnSlotNewWorkModeChanged);
     }
 }
 
@@ -380,6 +389,11 @@ void CNetWorkGeneral::ShowForm() {
         GeneralRowShown(m_ui->m_plabelNIC, m_ui->m_pcomboBox_NIC, false);
     } else {
         GeneralRowShown(m_ui->m_pNetWorkModeLabel, m_ui->m_pNetWorkModeComboBox, true);
+        // The list and the loaded mode are put in place first and the mode
+        // shown once: run for the first item the fill selects, the mode's
+        // handler would show a record of a mode the device is not in (the
+        // bond's, all zeros on a recorder that bonds nothing).
+        ConnectWorkModes(false);
         FillCombo(m_ui->m_pNetWorkModeComboBox,
                   CNetworkCfgRules::WorkModeItems(m_basicAbility.m_software.MultiNetworkCardMode));
         const std::vector<SNetChoice> nics = CNetworkCfgRules::NicItems(2, multi.nicCount);
@@ -389,19 +403,15 @@ void CNetWorkGeneral::ShowForm() {
         FillCombo(m_ui->m_pDefaultRouteComboBox, nics);
         FillCombo(m_ui->m_pMainNicComboBox, nics);
         const int mode = CNetworkCfgRules::LoadedWorkMode(bond, multi);
-        if (bond.bondingEnabled != 0) {
-            m_ui->m_pcomboBox_NICType->setEnabled(false);
-            if (mode >= 0) {
-                m_ui->m_pNetWorkModeComboBox->setCurrentIndex(m_ui->m_pNetWorkModeComboBox->findData(mode));
-                OnSlotNewWorkModeChanged(m_ui->m_pNetWorkModeComboBox->currentIndex());
-                m_nWorkMode = mode;
-            }
-        } else {
-            m_ui->m_pcomboBox_NICType->setEnabled(true);
+        m_ui->m_pcomboBox_NICType->setEnabled(bond.bondingEnabled == 0);
+        // A bond the device marks invalid names no mode: the list stays at
+        // its first item, which is shown.
+        if (mode >= 0) {
             m_nWorkMode = mode;
             m_ui->m_pNetWorkModeComboBox->setCurrentIndex(m_ui->m_pNetWorkModeComboBox->findData(mode));
-            OnSlotNewWorkModeChanged(m_ui->m_pNetWorkModeComboBox->currentIndex());
         }
+        ConnectWorkModes(true);
+        OnSlotNewWorkModeChanged(m_ui->m_pNetWorkModeComboBox->currentIndex());
     }
 
     // 19, 20

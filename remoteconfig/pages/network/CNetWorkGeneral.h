@@ -106,6 +106,7 @@ private:
     bool ReadForSave(CRecordSlot<Accessor>& slot, const char* name);
     void NoteSendFailure(const SSlotSendResult& sent, const char* name);
     void ConnectNicSelector(bool on);
+    void ConnectWorkModes(bool on);
 
     BasicCapability m_basicAbility;
     NetAppAbility m_netAppAbility;

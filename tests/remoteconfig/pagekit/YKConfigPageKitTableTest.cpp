@@ -22,11 +22,13 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDoubleValidator>
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -1784,6 +1786,208 @@ TEST_P(PageKitFieldTableTest, WhatAFieldShowsIsWhatItsPageSaves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, PageKitFieldTableTest, ::testing::Range(0, kFieldShards));
+
+// ---- A key past a field's range says why ----
+
+// What typing past a field's range brought.
+struct SRefusedKeyProbe {
+    bool refused = false;
+    bool told = false;
+    QString tip;
+};
+
+// Types `keys` presses of `key` into the field as the operator does, the
+// field focused, after each `start` in turn (which picks what the keys
+// replace), until the field refuses one; then looks at the tip.
+SRefusedKeyProbe TypePastTheRange(QWidget* field, QLineEdit* text, const std::vector<std::function<void()>>& starts,
+                                  const std::vector<QChar>& keys, int presses) {
+    SRefusedKeyProbe probe;
+    int refused = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(text, &QLineEdit::inputRejected, text, [&refused] { ++refused; });
+    field->setFocus(Qt::OtherFocusReason);
+    for (const std::function<void()>& start : starts) {
+        for (const QChar key : keys) {
+            start();
+            CToolTip::HideTipImmediately();
+            for (int i = 0; i < presses && refused == 0; ++i) {
+                QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(key));
+                QCoreApplication::sendEvent(field, &press);
+            }
+            if (refused > 0) {
+                probe.refused = true;
+                probe.told = CToolTip::isVisible() && !CToolTip::text().isEmpty();
+                probe.tip = CToolTip::text();
+                QObject::disconnect(counting);
+                CToolTip::HideTipImmediately();
+                return probe;
+            }
+        }
+    }
+    QObject::disconnect(counting);
+    return probe;
+}
+
+// What is wrong with the refused keys of the fields the operator sees
+// below `root`: each field with a range or a text of its page's that
+// refuses a key past its range says at the field why, a spin box and a
+// number field refuse one past their top.
+std::vector<std::string> RefusedKeyFaultsBelow(QWidget* root, const std::string& where, size_t* fields) {
+    std::vector<std::string> faults;
+    const int kPresses = 20;
+    auto shown = [](QWidget* field) { return field->isVisible() && field->isEnabled(); };
+    for (QAbstractSpinBox* box : root->findChildren<QAbstractSpinBox*>()) {
+        QLineEdit* text = box->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!shown(box) || box->isReadOnly() || text == nullptr || text->isReadOnly()) {
+            continue;
+        }
+        ++*fields;
+        const std::string name = where + " " + box->metaObject()->className() + " " + box->objectName().toStdString();
+        SRefusedKeyProbe probe;
+        if (auto* edit = qobject_cast<QDateTimeEdit*>(box)) {
+            // A section at a time, past its top and below its bottom.
+            std::vector<std::function<void()>> sections;
+            for (int i = 0; i < edit->sectionCount(); ++i) {
+                sections.push_back([edit, i] { edit->setSelectedSection(edit->sectionAt(i)); });
+            }
+            probe = TypePastTheRange(box, text, sections, {QLatin1Char('9'), QLatin1Char('0')}, 5);
+        } else {
+            probe = TypePastTheRange(box, text, {[box] { box->selectAll(); }}, {QLatin1Char('9')}, kPresses);
+            if (!probe.refused) {
+                faults.push_back(name + ": took " + std::to_string(kPresses) + " nines, past any top");
+            }
+        }
+        if (probe.refused && !probe.told) {
+            faults.push_back(name + ": a key past its range was refused without a word");
+        }
+    }
+    for (QLineEdit* edit : root->findChildren<QLineEdit*>()) {
+        if (qobject_cast<QAbstractSpinBox*>(edit->parentWidget()) != nullptr || !shown(edit) || edit->isReadOnly()) {
+            continue;
+        }
+        const bool integer = qobject_cast<const QIntValidator*>(edit->validator()) != nullptr;
+        const auto* decimal = qobject_cast<const QDoubleValidator*>(edit->validator());
+        if (!integer && decimal == nullptr && edit->toolTip().isEmpty()) {
+            continue;
+        }
+        ++*fields;
+        const std::string name = where + " line edit " + edit->objectName().toStdString();
+        const SRefusedKeyProbe probe =
+            TypePastTheRange(edit, edit, {[edit] { edit->selectAll(); }}, {QLatin1Char('9')}, kPresses);
+        if (integer && !probe.refused) {
+            faults.push_back(name + ": took " + std::to_string(kPresses) + " nines, past any top");
+        }
+        if (probe.refused && !probe.told) {
+            faults.push_back(name + ": a key past its range was refused without a word");
+        }
+    }
+    return faults;
+}
+
+// A part of one window family's places: each part opens one window, so a
+// part stays far from the timeout on a loaded machine.
+struct SRefusedKeyPart {
+    EHostFamily family;
+    int part;
+    int parts;
+};
+
+// clang-format off
+const SRefusedKeyPart kRefusedKeyParts[] = {
+    {EHostFamily::Device, 0, 3},         {EHostFamily::Device, 1, 3},      {EHostFamily::Device, 2, 3},
+    {EHostFamily::Decoder, 0, 1},        {EHostFamily::ZHVServer, 0, 1},   {EHostFamily::ControlPanel, 0, 1},
+    {EHostFamily::AlarmConfig, 0, 2},    {EHostFamily::AlarmConfig, 1, 2}, {EHostFamily::AlarmOperation, 0, 1},
+    {EHostFamily::AlarmStatus, 0, 1},
+};
+// clang-format on
+
+void PrintTo(const SRefusedKeyPart& part, std::ostream* out) {
+    *out << FamilyName(part.family) << ", part " << part.part + 1 << " of " << part.parts;
+}
+
+class PageKitRefusedKeyTableTest : public PageKitTableTest, public ::testing::WithParamInterface<SRefusedKeyPart> {
+protected:
+    // Every place of the family's window the operator reaches: the table's,
+    // and each item of its tree besides (the channel host's kinds, each a
+    // page of its own).
+    std::vector<std::pair<SPlaceRun, bool>> PlacesOf(EHostFamily family) {
+        std::vector<std::pair<SPlaceRun, bool>> places;
+        auto known = [&places](int group, int item) {
+            return std::any_of(places.begin(), places.end(), [group, item](const auto& place) {
+                return place.first.group == group && place.first.item == item;
+            });
+        };
+        for (const SPlaceRun& place : TablePlaces()) {
+            if (place.family == family && place.address == nullptr && !known(place.group, place.item)) {
+                places.emplace_back(place, true);
+            }
+        }
+        const QTreeView* tree = Tree();
+        if (tree == nullptr) {
+            return places;
+        }
+        const QAbstractItemModel* model = tree->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex group = model->index(row, 0);
+            const int groupId = model->data(group, Qt::UserRole).toInt();
+            for (int child = 0; child < model->rowCount(group); ++child) {
+                const int item = model->data(model->index(child, 0, group), Qt::UserRole).toInt();
+                if (!known(groupId, item)) {
+                    places.emplace_back(SPlaceRun{FamilyName(family) + " tree item (" + std::to_string(item) + ", " +
+                                                      std::to_string(groupId) + ")",
+                                                  family, EHostedPage::ChannelHost, groupId, item},
+                                        false);
+                }
+            }
+        }
+        return places;
+    }
+
+    // The page the operator sees at the place.
+    QWidget* PageAt(const SPlaceRun& place, bool inTable) {
+        QWidget* page = nullptr;
+        if (inTable) {
+            page = VisitPlace(place);
+        } else if (place.family == EHostFamily::Device) {
+            DeviceConfigWindowFixture::Visit(place.item, place.group);
+        } else {
+            Click(place.item, place.group);
+        }
+        QCoreApplication::processEvents();
+        TakeEvents();
+        if (page == nullptr && Pages() != nullptr) {
+            page = CurrentPage();
+        }
+        return page;
+    }
+};
+
+TEST_P(PageKitRefusedKeyTableTest, EveryKeyPastAFieldsRangeSaysWhyAtTheField) {
+    const SRefusedKeyPart& part = GetParam();
+    size_t pages = 0;
+    size_t fields = 0;
+    std::vector<std::string> faults;
+    const bool opened = InFamily(part.family, [&] {
+        const std::vector<std::pair<SPlaceRun, bool>> places = PlacesOf(part.family);
+        for (size_t i = static_cast<size_t>(part.part); i < places.size(); i += static_cast<size_t>(part.parts)) {
+            const auto& [place, inTable] = places[i];
+            QWidget* page = PageAt(place, inTable);
+            if (page == nullptr) {
+                continue;
+            }
+            ++pages;
+            QApplication::setActiveWindow(page->window());
+            const std::vector<std::string> found = RefusedKeyFaultsBelow(page, place.name, &fields);
+            faults.insert(faults.end(), found.begin(), found.end());
+            TakeEvents();
+        }
+    });
+    EXPECT_TRUE(opened) << FamilyName(part.family);
+    EXPECT_GT(pages, 0u);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << Joined(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, PageKitRefusedKeyTableTest, ::testing::ValuesIn(kRefusedKeyParts));
 
 class PageKitQuotaFieldsTest : public PageKitFieldTableTest {};
 

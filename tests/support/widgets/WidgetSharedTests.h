@@ -30,16 +30,23 @@
 #include "Public/Validator/RefusedKeyTip.h"
 #include "Public/ToolTip/CToolTip.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
+#include <QDoubleValidator>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTest>
+#include <QVBoxLayout>
 
+#include <functional>
 #include <vector>
 
 namespace kelotest {
@@ -114,6 +121,180 @@ TEST_P(WidgetTest, ARefusedKeyNamesTheRangeWhileTheFieldHasTheFocus) {
     other->setFocus(Qt::OtherFocusReason);
     QCoreApplication::processEvents();
     EXPECT_FALSE(CToolTip::isVisible());
+}
+
+// Qt's line edit emits inputRejected alike for a key it refuses and for a
+// text the program sets that its validator calls invalid. Only the key is
+// the operator's to be told: a fill refused shows no tip, whether the field
+// holds the focus or not, and also when it comes right after a key, before
+// the event loop turns; a key refused shows the field's text at the field.
+// Spin boxes and date and time edits tell their tool tip, else their range.
+struct RefusedKeyTipCase {
+    const char* what;
+    std::function<QWidget*(QWidget* parent)> make;
+    const char* fill;                            // refused, set by the program into the field's line edit
+    std::function<void(QWidget* field)> before;  // readies the field for the keys
+    const char* keys;                            // typed; one of them is refused
+    const char* tip;
+};
+
+inline QLineEdit* TextOf(QWidget* field) {
+    if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+        return edit;
+    }
+    return field->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+TEST_P(WidgetTest, OnlyAKeyOfTheOperatorsThatTheFieldRefusesShowsATip) {
+    const auto lineEdit = [](QValidator* (*rule)(QObject*), const char* toolTip) {
+        return [rule, toolTip](QWidget* parent) -> QWidget* {
+            auto* edit = new QLineEdit(parent);
+            edit->setValidator(rule(edit));
+            edit->setToolTip(QString::fromLatin1(toolTip));
+            return edit;
+        };
+    };
+    const auto mtu = [](QObject* parent) -> QValidator* { return new CIntValidator(500, 9676, parent); };
+    const auto ratio = [](QObject* parent) -> QValidator* {
+        auto* rule = new QDoubleValidator(0.5, 20.0, 1, parent);
+        rule->setNotation(QDoubleValidator::StandardNotation);
+        return rule;
+    };
+    const auto selectAll = [](QWidget* field) {
+        if (auto* box = qobject_cast<QAbstractSpinBox*>(field)) {
+            box->selectAll();
+        } else {
+            TextOf(field)->selectAll();
+        }
+    };
+    const auto section = [](QDateTimeEdit::Section which) {
+        return [which](QWidget* field) { static_cast<QDateTimeEdit*>(field)->setSelectedSection(which); };
+    };
+    // clang-format off
+    const RefusedKeyTipCase cases[] = {
+        {"integer line edit, its range", lineEdit(mtu, ""), "0", selectAll, "99999", "500-9676"},
+        {"integer line edit, its tool tip", lineEdit(mtu, "MTU ranges from 500 to 9676."), "70000", selectAll,
+         "99999", "MTU ranges from 500 to 9676."},
+        {"decimal line edit, its range", lineEdit(ratio, ""), "abc", selectAll, "20.05", "0.5-20.0"},
+        {"spin box, its range",
+         [](QWidget* parent) -> QWidget* {
+             auto* box = new QSpinBox(parent);
+             box->setRange(1, 400);
+             return box;
+         },
+         "9999", selectAll, "9999", "1-400"},
+        {"spin box, its tool tip",
+         [](QWidget* parent) -> QWidget* {
+             auto* box = new QSpinBox(parent);
+             box->setRange(1, 400);
+             box->setToolTip(QStringLiteral("I frame interval ranges from 1 to 400."));
+             return box;
+         },
+         "abc", selectAll, "9999", "I frame interval ranges from 1 to 400."},
+        {"double spin box, its range",
+         [](QWidget* parent) -> QWidget* {
+             auto* box = new QDoubleSpinBox(parent);
+             box->setRange(0.5, 20.0);
+             box->setDecimals(1);
+             return box;
+         },
+         "99", selectAll, "99", "0.5-20.0"},
+        {"date edit, its range",
+         [](QWidget* parent) -> QWidget* {
+             auto* edit = new QDateEdit(QDate(2020, 6, 15), parent);
+             edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+             edit->setDateRange(QDate(2000, 1, 1), QDate(2037, 12, 31));
+             return edit;
+         },
+         "2099-01-01", section(QDateTimeEdit::YearSection), "2099", "2000-01-01 - 2037-12-31"},
+        {"month and day edit over many years, every day of a year",
+         [](QWidget* parent) -> QWidget* {
+             auto* edit = new QDateEdit(QDate(2020, 6, 15), parent);
+             edit->setDisplayFormat(QStringLiteral("MM-dd"));
+             return edit;
+         },
+         "13-40", section(QDateTimeEdit::MonthSection), "13", "01-01 - 12-31"},
+        {"time edit, its range",
+         [](QWidget* parent) -> QWidget* {
+             auto* edit = new QTimeEdit(QTime(6, 0), parent);
+             edit->setDisplayFormat(QStringLiteral("hh:mm:ss"));
+             edit->setTimeRange(QTime(1, 0), QTime(12, 0));
+             return edit;
+         },
+         "13:00:00", section(QDateTimeEdit::HourSection), "13", "01:00:00 - 12:00:00"},
+        {"date and time edit, its tool tip",
+         [](QWidget* parent) -> QWidget* {
+             auto* edit = new QDateTimeEdit(QDateTime(QDate(2020, 6, 15), QTime(6, 0)), parent);
+             edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd hh:mm"));
+             edit->setDateTimeRange(QDateTime(QDate(2020, 1, 1), QTime(0, 0)),
+                                    QDateTime(QDate(2020, 12, 31), QTime(23, 59)));
+             edit->setToolTip(QStringLiteral("Within the year 2020."));
+             return edit;
+         },
+         "2021-01-01 00:00", section(QDateTimeEdit::YearSection), "2021", "Within the year 2020."},
+    };
+    // clang-format on
+    for (const RefusedKeyTipCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        QWidget* field = c.make(&window);
+        auto* other = new QLineEdit(&window);
+        layout->addWidget(field);
+        layout->addWidget(other);
+        ExplainRefusedKeysBelow(&window);
+        window.move(100, 100);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QLineEdit* text = TextOf(field);
+        ASSERT_NE(nullptr, text);
+        QSignalSpy refusals(text, &QLineEdit::inputRejected);
+        const QString fill = QString::fromLatin1(c.fill);
+        for (QWidget* focus : {static_cast<QWidget*>(other), field}) {
+            focus->setFocus(Qt::OtherFocusReason);
+            QCoreApplication::processEvents();
+            text->clear();
+            CToolTip::HideTipImmediately();
+            refusals.clear();
+            text->setText(fill);
+            EXPECT_FALSE(refusals.isEmpty()) << "the fill is one the field refuses";
+            EXPECT_FALSE(CToolTip::isVisible())
+                << (focus == field ? "focus: " : "no focus: ") << CToolTip::text().toStdString();
+        }
+        text->undo();
+        ASSERT_TRUE(field->hasFocus());
+        if (auto* box = qobject_cast<QAbstractSpinBox*>(field)) {
+            // A value the box holds is shown whole again.
+            box->stepUp();
+            box->stepDown();
+        } else {
+            text->clear();
+        }
+        c.before(field);
+        CToolTip::HideTipImmediately();
+        refusals.clear();
+        QTest::keyClicks(field, QString::fromLatin1(c.keys));
+        EXPECT_FALSE(refusals.isEmpty()) << "a key is refused";
+        EXPECT_TRUE(CToolTip::isVisible()) << "typed: " << text->text().toStdString();
+        EXPECT_EQ(std::string(c.tip), CToolTip::text().toStdString());
+        // At the field the operator sees, a box rather than its line edit.
+        const QWidget* tip = nullptr;
+        for (const QWidget* shown : QApplication::topLevelWidgets()) {
+            if (shown->isVisible() && shown->objectName() == QLatin1String("ctooltip_label")) {
+                tip = shown;
+            }
+        }
+        ASSERT_NE(nullptr, tip);
+        EXPECT_EQ(field->mapToGlobal(QPoint(2, 16)), tip->pos());
+        // A fill while the key is still being handled is the program's too.
+        CToolTip::HideTipImmediately();
+        refusals.clear();
+        text->setText(fill);
+        EXPECT_FALSE(refusals.isEmpty());
+        EXPECT_FALSE(CToolTip::isVisible()) << "a fill right after the key: " << CToolTip::text().toStdString();
+        CToolTip::HideTipImmediately();
+        QCoreApplication::processEvents();
+    }
 }
 
 // The spin box's validation made reachable.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QJsonArray>
@@ -220,6 +221,33 @@ TEST_F(NetGeneralPageTest, TheDemoRecorderOpensInMultipleSettingsAndKeepsEachNic
         << "NIC 1 of the network record stays for the multi-NIC record to carry";
     EXPECT_EQ(0u, simctl::CountCalls("NET_DVR_RebootDVR"));
     EXPECT_FALSE(m_window->isHidden());
+}
+
+// The demo recorder bonds nothing: its bond record's MTU is 0, out of the
+// MTU field's range. A visit shows the device's mode and no tip, whether
+// the page is made by it or shown again, and whichever field holds the
+// focus.
+TEST_F(NetGeneralPageTest, AVisitShowsNoTipThatNoKeyAskedFor) {
+    ASSERT_NE(nullptr, Open());
+    QApplication::setActiveWindow(m_window);
+    YKConfig::CToolTip::HideTipImmediately();
+    QStringList shown;
+    for (int visit = 1; visit <= 2; ++visit) {
+        SCOPED_TRACE(visit);
+        ASSERT_TRUE(Click(kAdvanceItem, kNetworkGroup));
+        CNetWorkGeneral* page = General();
+        ASSERT_NE(nullptr, page);
+        page->Form()->m_plineEdit_MTU->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(YKConfig::CToolTip::isVisible()) << YKConfig::CToolTip::text().toStdString();
+        EXPECT_EQ(QStringLiteral("Multiple Settings"), page->Form()->m_pNetWorkModeComboBox->currentText());
+        EXPECT_EQ(QStringLiteral("1500"), page->Form()->m_plineEdit_MTU->text());
+        EXPECT_TRUE(TakeEvents().empty());
+        QObject::connect(page->Form()->m_plineEdit_MTU, &QLineEdit::textChanged, page,
+                         [&shown](const QString& text) { shown << text; });
+    }
+    // The mode list's fill shows no other mode's record on the way.
+    EXPECT_FALSE(shown.contains(QLatin1String("0"))) << shown.join(QLatin1Char(' ')).toStdString();
 }
 
 // What each kind of device shows, one load per row.
