@@ -17,6 +17,7 @@
 #include "Public/Schedule/ScheduleData.h"
 #include "RecordSlot.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
+#include "remoteconfig/PageReaders.h"
 #include "simctl/SimControl.h"
 #include "widgets/ScheduleTemplates.h"
 
@@ -115,6 +116,15 @@ protected:
             return nullptr;
         }
         Visit(item, group);
+        // The channel host of a recorder that lists its IP channels group by
+        // group reads them on a reader of its own, which the clock's verbs
+        // do not wait for: the page has its channel only once those groups
+        // came through, which a busy machine delays past the visit.
+        auto* host = m_window->template findChild<YKConfig::CChannelConfig*>();
+        if (host != nullptr && host->ChannelReader() != nullptr) {
+            EXPECT_TRUE(CallReadingAll([] {}, [host] { return static_cast<QWidget*>(host); }))
+                << "the channel host's group reads never ended";
+        }
         m_page = m_window->template findChild<Page*>();
         EXPECT_NE(nullptr, m_page);
         return m_page;

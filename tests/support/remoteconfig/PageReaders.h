@@ -12,6 +12,7 @@
 
 #include "ConfigWithDevThread.h"
 #include "ServeEvents.h"
+#include "event/CChannelConfig.h"
 #include "operation/CTriggerOperation.h"
 #include "sim/AdvanceClock.h"
 #include "zonepages/CSubsystemConfig.h"
@@ -24,7 +25,7 @@ using PageReader = std::function<YKConfig::ConfigWithDevThread*()>;
 // The readers that the alarm panel's pages shown in `shown` (the page or a
 // host of it) run in the background, in the order they run: the subsystem
 // page's scan, then the rows of the zones its pick shows; the trigger
-// pages' rows.
+// pages' rows; the channel host's group reads.
 inline std::vector<PageReader> BackgroundReadersOf(QWidget* shown) {
     std::vector<PageReader> readers;
     if (shown == nullptr) {
@@ -47,6 +48,11 @@ inline std::vector<PageReader> BackgroundReadersOf(QWidget* shown) {
     }
     for (YKConfig::CTriggerOperation* page : all(static_cast<YKConfig::CTriggerOperation*>(nullptr))) {
         readers.emplace_back([page] { return page->TriggerReader(); });
+    }
+    // A recorder that lists its IP channels group by group has the event
+    // pages' channel host read the groups in the background.
+    for (YKConfig::CChannelConfig* host : all(static_cast<YKConfig::CChannelConfig*>(nullptr))) {
+        readers.emplace_back([host] { return host->ChannelReader(); });
     }
     return readers;
 }
