@@ -120,9 +120,23 @@ protected:
     // the lock the reader holds across its exchange. The next read is then
     // held in flight.
     static bool ReadAhead(size_t reads) {
-        bool reached = false;
+        // The reader is no worker the clock's verbs wait for: stepped on
+        // regardless, the clock outran a reader that a busy machine kept
+        // from running and reached its bound a few reads in. Each step
+        // waits until the reader's next read is held on the clock.
+        bool reached = true;
         std::thread mover([&reached, reads] {
-            reached = kelotest::AdvanceClockUntil([reads] { return TriggerReads() >= reads; }, 20, 60000);
+            const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+            while (reached && TriggerReads() < reads) {
+                while (simctl::DelayedCommandsWaiting() == 0) {
+                    if (std::chrono::steady_clock::now() > guard) {
+                        reached = false;
+                        return;
+                    }
+                    std::this_thread::yield();
+                }
+                kelotest::AdvanceClock(20);
+            }
         });
         mover.join();
         // The reader goes on to its next read, which the held clock holds.
