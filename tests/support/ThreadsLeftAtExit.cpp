@@ -85,15 +85,18 @@ void FailOnThreadsLeft() {
     if (getpid() != g_checkedProcess || !GTEST_FLAG_GET(internal_run_death_test).empty()) {
         return;
     }
-    const std::vector<std::string> left = OtherThreads(TaskState::kRuns);
+    // A thread that was stopped just now, or one that stopped itself and
+    // went detached, may still be on its last steps, running or in the
+    // kernel's exit, which the leak check's tracer must not meet: wait them
+    // out. Only a thread still running at the bound, which only guards
+    // against one that never ends, was left running.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    std::vector<std::string> left = OtherThreads(TaskState::kRuns);
+    while ((!left.empty() || !OtherThreads(TaskState::kEnds).empty()) && std::chrono::steady_clock::now() < limit) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        left = OtherThreads(TaskState::kRuns);
+    }
     if (left.empty()) {
-        // Threads joined just now may still be in the kernel's last steps of
-        // their exit, which the leak check had better not meet either. The
-        // bound only guards against one that never leaves.
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!OtherThreads(TaskState::kEnds).empty() && std::chrono::steady_clock::now() < limit) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
         return;
     }
     std::fprintf(stderr, "[  FAILED  ] %zu thread(s) still ran as the process ended, before the leak check:\n",
