@@ -680,12 +680,16 @@ TEST_F(YKConfigRecordSearchThreadsTest, APageStillQueuedForAGoneViewIsFreed) {
     const CFreeRecordSearchWaits freeWaits;
     std::atomic<int> emitted{0};
     QObject counter;
-    QObject::connect(
-        &thread, &RemoteFileSearchThread::SetFileInfoToView, &counter,
-        [&](const QList<CTreeViewItem*>&, int, int) { ++emitted; }, Qt::DirectConnection);
     {
         // The view goes while the page it was sent is still queued for it.
         CRecordSearchReceiver receiver(thread, true);
+        // Counted after the view's own connection, so the count moves only
+        // once the page is queued for the view. Counting before it let the
+        // view go while the worker was still queueing, a window in which
+        // Qt 5 loses the slot's reference and the leak checker fails on it.
+        QObject::connect(
+            &thread, &RemoteFileSearchThread::SetFileInfoToView, &counter,
+            [&](const QList<CTreeViewItem*>&, int, int) { ++emitted; }, Qt::DirectConnection);
         StartFiles(thread);
         QElapsedTimer guard;
         guard.start();
