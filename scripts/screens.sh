@@ -25,15 +25,9 @@ fi
 # test build this makes.
 cmake --build "$build" -j "$jobs" --target KeloScreens KeloLibraryScreens OstrelleDlopenHost
 
-# The readability tests check every picture process for leaks, offscreen.
-# Here, on the display, the check stays off: Mesa's driver keeps a set-up of
-# its own and is unloaded before the check, so the quick unwind leaves that
-# leak nameless and fails every window that makes a GL surface; the full
-# unwind that names it deadlocks with the driver's default rasterizer (its
-# shader compiler registers unwind tables, and the unwinder then allocates
-# while it holds its own lock), and with the other rasterizer the grids that
-# play sixteen cameras outlast the picture's time bound.
-export ASAN_OPTIONS="detect_leaks=0"
+# Every picture process is checked for leaks, as in the readability tests.
+source "$root/scripts/displayleaks.sh"
+display_leak_check "$build/bin/KeloScreens"
 export QT_QPA_PLATFORM=xcb
 # No session bus under the virtual display: without an address the bus
 # library forks a launcher from the running picture process, which can
@@ -59,7 +53,7 @@ run_tool() {
   local log
   log="$(mktemp)"
   set +e
-  xvfb-run -a -s "-screen 0 1280x1024x24" "$@" | tee "$log"
+  xvfb-run -a -s "-screen 0 1280x1024x24" "${display_run[@]}" "$@" | tee "$log"
   local code=${PIPESTATUS[0]}
   set -e
   local counts

@@ -15,8 +15,9 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 cmake --build "$build" -j "$jobs" --target WidgetSheet WidgetSheetYK
 
-export ASAN_OPTIONS="detect_leaks=0"
+source "$root/scripts/displayleaks.sh"
+display_leak_check "$build/bin/WidgetSheet"
 export QT_QPA_PLATFORM=xcb
 rm -rf "$out/program" "$out/library"
-xvfb-run -a -s "-screen 0 1280x1024x24" "$build/bin/WidgetSheet" "$out/program"
-xvfb-run -a -s "-screen 0 1280x1024x24" "$build/bin/WidgetSheetYK" "$out/library"
+xvfb-run -a -s "-screen 0 1280x1024x24" "${display_run[@]}" "$build/bin/WidgetSheet" "$out/program"
+xvfb-run -a -s "-screen 0 1280x1024x24" "${display_run[@]}" "$build/bin/WidgetSheetYK" "$out/library"

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 TEST(ModalSeamTest, HookAnswersInsteadOfTheUser) {
@@ -50,6 +52,20 @@ TEST(ModalSeamTest, HookAnswersInsteadOfTheUser) {
         EXPECT_EQ(QMessageBox::No, CModalSeam::ShowMessage(nullptr, CModalSeam::Warning, QString(), QString()));
         EXPECT_EQ(42, CModalSeam::ExecDialog(dialog));
     }
+}
+
+// An outer scope that ended first would leave the inner one to put back,
+// as it ends, hooks whose owner (a test fixture, say) is already gone.
+TEST(ModalSeamDeathTest, AnOuterScopeEndingBeforeItsInnerOneStopsTheProcess) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            auto outer =
+                std::make_unique<CModalSeam::ScopedHooks>(CModalSeam::MessageHook(), [](QDialog&) { return 1; });
+            CModalSeam::ScopedHooks inner(CModalSeam::MessageHook(), [](QDialog&) { return 2; });
+            outer.reset();
+        },
+        "hooks ended while 1 scope\\(s\\) they enclose are still alive");
 }
 
 TEST(ModalSeamTest, WithoutAHookTheRealBoxIsShown) {

@@ -19,6 +19,7 @@ struct ModalSeamHooks {
     CModalSeam::MessageHook messageHook;
     CModalSeam::DialogHook dialogHook;
     CModalSeam::MenuHook menuHook;
+    int scopes = 0;  // ScopedHooks alive
 };
 
 ModalSeamHooks& ModalSeamState() {
@@ -166,12 +167,25 @@ CModalSeam::ScopedHooks::ScopedHooks(MessageHook messageHook, DialogHook dialogH
     : m_previousMessageHook(CurrentMessageHook()),
       m_previousDialogHook(CurrentDialogHook()),
       m_previousMenuHook(CurrentMenuHook()) {
+    {
+        ModalSeamHooks& state = ModalSeamState();
+        std::lock_guard<std::mutex> lock(state.mutex);
+        m_depth = ++state.scopes;
+    }
     SetMessageHook(std::move(messageHook));
     SetDialogHook(std::move(dialogHook));
     SetMenuHook(std::move(menuHook));
 }
 
 CModalSeam::ScopedHooks::~ScopedHooks() {
+    {
+        ModalSeamHooks& state = ModalSeamState();
+        std::lock_guard<std::mutex> lock(state.mutex);
+        if (m_depth != state.scopes) {
+            qFatal("CModalSeam: hooks ended while %d scope(s) they enclose are still alive", state.scopes - m_depth);
+        }
+        --state.scopes;
+    }
     SetMessageHook(std::move(m_previousMessageHook));
     SetDialogHook(std::move(m_previousDialogHook));
     SetMenuHook(std::move(m_previousMenuHook));

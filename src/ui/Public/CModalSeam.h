@@ -66,6 +66,9 @@ public:
     static void SetMenuHook(MenuHook hook);
 
     // Installs hooks for one scope and puts the previous ones back after it.
+    // Scopes end innermost first: an outer one ended before an inner one
+    // would leave the inner one to bring back the outer one's hooks, whose
+    // owner is gone by then, so that stops the process at once.
     class ScopedHooks {
     public:
         explicit ScopedHooks(MessageHook messageHook, DialogHook dialogHook = DialogHook(),
@@ -78,6 +81,7 @@ public:
         MessageHook m_previousMessageHook;
         DialogHook m_previousDialogHook;
         MenuHook m_previousMenuHook;
+        int m_depth;
     };
 
 private:

@@ -53,6 +53,9 @@ protected:
             Kelo7310::CSingleton<Kelo7310::CWorkStateMgr>::Instance()->GetPreviewWorkState().DelGroupCycling(m_cycling);
         }
         m_page.reset();
+        // This test's answers enclose the base's: they go first, or they
+        // would bring the base's back after it has taken them away.
+        m_hooks.reset();
         ImportGroupFixture::TearDown();
     }
 
@@ -108,6 +111,7 @@ protected:
     // Answers the questions in turn, each asked text kept.
     void AnswerQuestions(std::vector<int> answers) {
         m_answers = answers;
+        m_hooks.reset();  // an earlier answer's scope ends before this one starts
         m_hooks = std::make_unique<CModalSeam::ScopedHooks>(CModalSeam::MessageHook(), [this](QDialog& dialog) {
             if (auto* question = qobject_cast<CWarningDlg*>(&dialog)) {
                 QLabel* label = question->findChild<QLabel*>(QStringLiteral("m_pInfoLabel"));
