@@ -11,6 +11,7 @@
 #include "playback/CPlaybackEditTag.h"
 #include "playback/CPlaybackTagToolBar.h"
 #include "sim/AdvanceClock.h"
+#include "simctl/SimSearchControl.h"
 
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -138,6 +139,10 @@ protected:
         ASSERT_NE(nullptr, Wnd()->DownLoadDlg());
     }
     size_t Calls(const char* function) { return simctl::CountCalls(function); }
+    // A download started while held gets its stream but no pictures, so its
+    // short file is still downloading when the test looks, however slowly
+    // the test runs; the window's own playback goes on.
+    static void HoldDownloads(bool held) { ASSERT_TRUE(simctl::HoldLaterPlaybackPictures("dvr", 2, held)); }
 
     std::vector<QString> m_names;
     bool m_pausedWhileNaming = false;
@@ -162,6 +167,7 @@ TEST_F(PlaybackTagsTest, AddingNeedsAPlayingIdleWindowAndADeviceThatTakesIt) {
     Wnd()->OnDownLoad();
     CPlaybackDownLoad* dialog = Wnd()->DownLoadDlg();
     dialog->FileModel()->item(0, 0)->setCheckState(Qt::Checked);
+    HoldDownloads(true);
     dialog->OnDownLoad();
     ASSERT_TRUE(Data()->IsDownloading(kWindow));
     Toasts();
@@ -174,6 +180,7 @@ TEST_F(PlaybackTagsTest, AddingNeedsAPlayingIdleWindowAndADeviceThatTakesIt) {
     // The stop's snapshot of the file waits on the clock while no picture
     // has arrived.
     kelotest::AdvanceClockDuringCall([&] { dialog->OnStopDonload(); });
+    HoldDownloads(false);
 }
 
 TEST_F(PlaybackTagsTest, AQuickTagLandsByTimeInBothTablesAndAsAYellowMark) {
@@ -262,6 +269,7 @@ TEST_F(PlaybackTagsTest, ATagIsNotDeletedWhileTheWindowDownloads) {
     OpenDialogs(hooks);
     CPlaybackDownLoad* dialog = Wnd()->DownLoadDlg();
     dialog->FileModel()->item(0, 0)->setCheckState(Qt::Checked);
+    HoldDownloads(true);
     dialog->OnDownLoad();
     ASSERT_TRUE(Data()->IsDownloading(kWindow));
     Toasts();
@@ -273,6 +281,7 @@ TEST_F(PlaybackTagsTest, ATagIsNotDeletedWhileTheWindowDownloads) {
     // The stop's snapshot of the file waits on the clock while no picture
     // has arrived.
     kelotest::AdvanceClockDuringCall([&] { dialog->OnStopDonload(); });
+    HoldDownloads(false);
 }
 
 TEST_F(PlaybackTagsTest, AWindowResetDropsTheEditDialogAndTheNextOneReadsTheCurrentList) {
