@@ -714,10 +714,19 @@ protected:
     void Play(size_t i, long from) {
         std::vector<CPlaybackFile*>& files = m_files[i];
         ASSERT_TRUE(Find(*m_windows[i], files));
+        // The clock moves for the start's wait whenever the call is blocked,
+        // on a lock as well as on the clock; pictures sent meanwhile would
+        // play on past `from` while a busy machine keeps the call from its
+        // core. They are sent only once the start has returned, and the
+        // clock is then stepped to the first of them alone.
+        ASSERT_TRUE(simctl::HoldLaterPlaybackPictures("cam", 1, true));
         ASSERT_TRUE(AdvanceClockDuringCall(
             [&]() { return m_windows[i]->StartPlayback(WindowOf(i), static_cast<long>(m_t) + from); }));
+        ASSERT_EQ(Osd(i), -1);
+        ASSERT_TRUE(simctl::HoldLaterPlaybackPictures("cam", 1, false));
         ASSERT_TRUE(AdvanceClockUntil([&]() { return Osd(i) != -1; }));
         ASSERT_TRUE(m_windows[i]->Pause(true));
+        ASSERT_EQ(Osd(i), from);
     }
     // Seconds after t on screen, -1 without a picture.
     long Osd(size_t i) {
