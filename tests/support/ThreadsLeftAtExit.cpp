@@ -4,15 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -26,10 +26,39 @@ namespace fs = std::filesystem;
 
 pid_t g_checkedProcess = 0;
 
+// A thread's file under /proc, empty when the thread went while it was read.
+// Not through a file stream: its buffer throws when the read fails, as one of
+// an ended thread's files does (ESRCH), and the check would end the process.
+std::string ReadTaskFile(const fs::path& file) {
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return std::string();
+    }
+    std::string text;
+    char buffer[512];
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            text.clear();
+            break;
+        }
+        if (n == 0) {
+            break;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(fd);
+    return text;
+}
+
 std::string ThreadName(const fs::path& task, long tid) {
-    std::ifstream comm(task / "comm");
-    std::string name;
-    std::getline(comm, name);
+    std::string name = ReadTaskFile(task / "comm");
+    if (!name.empty() && name.back() == '\n') {
+        name.pop_back();
+    }
     std::string text = std::to_string(tid) + " " + name;
     const std::string worker = ZUL_Workers_NameOfThread(tid);
     if (!worker.empty()) {
@@ -45,8 +74,7 @@ constexpr unsigned long kTaskExiting = 0x4;
 enum class TaskState { kRuns, kEnds, kGone };
 
 TaskState StateOfTask(const fs::path& task) {
-    std::ifstream stat(task / "stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::string text = ReadTaskFile(task / "stat");
     // The name, field 2, is in parentheses and may hold spaces and ')'.
     const std::size_t end = text.rfind(')');
     if (end == std::string::npos) {
@@ -70,10 +98,12 @@ std::vector<std::string> OtherThreads(TaskState wanted) {
     const long self = static_cast<long>(syscall(SYS_gettid));
     std::vector<std::string> threads;
     std::error_code ec;
-    for (const fs::directory_entry& entry : fs::directory_iterator("/proc/self/task", ec)) {
-        const long tid = std::strtol(entry.path().filename().c_str(), nullptr, 10);
-        if (tid != self && StateOfTask(entry.path()) == wanted) {
-            threads.push_back(ThreadName(entry.path(), tid));
+    // Stepped with an error code: the list changes as threads end.
+    for (fs::directory_iterator entry("/proc/self/task", ec); !ec && entry != fs::directory_iterator();
+         entry.increment(ec)) {
+        const long tid = std::strtol(entry->path().filename().c_str(), nullptr, 10);
+        if (tid != self && StateOfTask(entry->path()) == wanted) {
+            threads.push_back(ThreadName(entry->path(), tid));
         }
     }
     return threads;
