@@ -119,10 +119,14 @@ TEST_F(AlarmCenterStressTest, FeederClearsAndListenerChurnFinishEveryAlarmOnce) 
     ASSERT_TRUE(Center()->StartCenter());
 
     Progress progress;
+    Progress cleared;  // the clears made so far
+    // Where the clearer makes its n-th clear (from 0).
+    const auto mark = [](int n) { return (n + 1) * kRecords / (kClears + 1); };
     const unsigned device = Dvr();
     const unsigned channels[] = {Channel(0), Channel(1), Channel(2)};
 
     std::thread feeder([&] {
+        int awaited = 0;
         for (int i = 0; i < kRecords; ++i) {
             // A few hundred alarms, each repeated now and then; every
             // seventh record is a disk alarm of the device.
@@ -136,15 +140,22 @@ TEST_F(AlarmCenterStressTest, FeederClearsAndListenerChurnFinishEveryAlarmOnce) 
             }
             if (i % 10 == 9) {
                 progress.Set(i + 1);
+                // Each clear runs beside the feeding up to the next clear's
+                // mark, where the feeder waits for it: however the threads
+                // are scheduled, the clears come while records still do,
+                // never all after the last one.
+                while (awaited < kClears && i + 1 >= mark(awaited + 1)) {
+                    cleared.WaitFor(++awaited);
+                }
             }
         }
         progress.Finish();
     });
     std::thread clearer([&] {
         for (int n = 0; n < kClears; ++n) {
-            const int next = (n + 1) * kRecords / (kClears + 1);
-            progress.WaitFor(next);
+            progress.WaitFor(mark(n));
             Center()->ClearAlarms();
+            cleared.Set(n + 1);
         }
     });
     std::vector<std::thread> churners;
