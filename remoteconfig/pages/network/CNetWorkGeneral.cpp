@@ -86,24 +86,20 @@ CNetWorkGeneral::CNetWorkGeneral(QWidget* parent)
 
 CNetWorkGeneral::~CNetWorkGeneral() = default;
 
-void CNetWorkGeneral::ConnectNicSelector(bool on) {
+void CNetWorkGeneral::ConnectIndexSlot(QComboBox* combo, void (CNetWorkGeneral::*slot)(int), bool on) {
     if (on) {
-        connect(m_ui->m_pcomboBox_NIC, qOverload<int>(&QComboBox::currentIndexChanged), this,
-                &CNetWorkGeneral::OnNICCBoxChanged, Qt::UniqueConnection);
+        connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, slot, Qt::UniqueConnection);
     } else {
-        disconnect(m_ui->m_pcomboBox_NIC, qOverload<int>(&QComboBox::currentIndexChanged), this,
-                   &CNetWorkGeneral::OnNICCBoxChanged);
+        disconnect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, slot);
     }
 }
 
+void CNetWorkGeneral::ConnectNicSelector(bool on) {
+    ConnectIndexSlot(m_ui->m_pcomboBox_NIC, &CNetWorkGeneral::OnNICCBoxChanged, on);
+}
+
 void CNetWorkGeneral::ConnectWorkModes(bool on) {
-    if (on) {
-        connect(m_ui->m_pNetWorkModeComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
-                &CNetWorkGeneral::OnSlotNewWorkModeChanged, Qt::UniqueConnection);
-    } else {
-        disconnect(m_ui->m_pNetWorkModeComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
-                   &CNetWorkGeneral::OnSlotNewWorkModeChanged);
-    }
+    ConnectIndexSlot(m_ui->m_pNetWorkModeComboBox, &CNetWorkGeneral::OnSlotNewWorkModeChanged, on);
 }
 
 bool CNetWorkGeneral::Ipv6Support() const { return m_basicAbility.m_software.Ipv6Support; }

@@ -105,6 +105,9 @@ private:
     template <class Accessor>
     bool ReadForSave(CRecordSlot<Accessor>& slot, const char* name);
     void NoteSendFailure(const SSlotSendResult& sent, const char* name);
+    // Connects (or cuts) a combo's index changes to one of this page's slots,
+    // so that filling the combo runs none of them.
+    void ConnectIndexSlot(QComboBox* combo, void (CNetWorkGeneral::*slot)(int), bool on);
     void ConnectNicSelector(bool on);
     void ConnectWorkModes(bool on);
 
