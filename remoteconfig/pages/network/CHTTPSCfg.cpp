@@ -161,11 +161,10 @@ void CHTTPSCfg::UpdateUIByAbility() {
     }
 }
 
-void CHTTPSCfg::GetCertInfo() {
-    const QStringList unread = ReadCertificates();
-    if (!unread.isEmpty()) {
-        Context().InformAll(this, unread, CBusinessInterfaceMgr::tr("Error"));
-    }
+void CHTTPSCfg::GetCertInfo() { TellUnread(ReadCertificates()); }
+
+void CHTTPSCfg::TellUnread(const QStringList& unread) {
+    Context().InformAll(this, unread, CBusinessInterfaceMgr::tr("Error"));
 }
 
 QStringList CHTTPSCfg::ReadCertificates() {
@@ -294,8 +293,8 @@ void CHTTPSCfg::CreateCertificate(bool selfSigned) {
         // One box for the press: a failed creation was told, and its re-read
         // shows the certificates it could not read as unread, without a word.
         const QStringList unread = ReadCertificates();
-        if (made && !unread.isEmpty()) {
-            Context().InformAll(this, unread, CBusinessInterfaceMgr::tr("Error"));
+        if (made) {
+            TellUnread(unread);
         }
     }
     ShowCertInfo();

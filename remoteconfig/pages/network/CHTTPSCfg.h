@@ -91,6 +91,8 @@ private:
     // Reads both certificates into the list; the texts of the reads that
     // failed, left untold.
     QStringList ReadCertificates();
+    // The failed reads in one box; nothing when none failed.
+    void TellUnread(const QStringList& unread);
     void EnsureCertList();
     ECertState StateOf(size_t entry) const;
 
