@@ -554,38 +554,31 @@ std::vector<SBatchRow> BatchRows() {
     };
 }
 
-TEST_F(PartRecordTest, EveryBatchAccessorTakesARefusedItemAsAFailedReadOrWrite) {
+// A refused item, and one that goes through with a size word of half its
+// record (part of the record, as a byte-count read short by half is), are
+// each a failed read or write of that item, recorded with the item's status
+// or as wrong data from the device, and nothing of the item is taken. A part
+// answer is one of a read.
+TEST_F(PartRecordTest, EveryBatchAccessorTakesARefusedOrPartItemAsAFailedReadOrWrite) {
     simctl::LeaveMarkerOnFailedRead(true);
     for (const SBatchRow& row : BatchRows()) {
-        for (const EItemFault fault : {EItemFault::None, EItemFault::Refused}) {
-            const bool refused = fault == EItemFault::Refused;
-            SCOPED_TRACE(std::string(row.what) + (refused ? ", item refused" : ", item answered"));
+        for (const EItemFault fault : {EItemFault::None, EItemFault::Refused, EItemFault::Part}) {
+            if (fault == EItemFault::Part && !row.reads) {
+                continue;
+            }
+            SCOPED_TRACE(std::string(row.what) + (fault == EItemFault::Refused ? ", item refused"
+                                                  : fault == EItemFault::Part  ? ", half a size"
+                                                                               : ", item answered"));
             CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 77);
             simctl::ClearCallLog();
-            EXPECT_EQ(!refused, row.run(m_login, fault));
-            EXPECT_EQ(refused ? Pair(1, kItemRefused) : Pair(0, 77), Error());
+            EXPECT_EQ(fault == EItemFault::None, row.run(m_login, fault));
+            const uint64_t recorded = fault == EItemFault::Refused ? Pair(1, kItemRefused)
+                                      : fault == EItemFault::Part  ? Pair(1, NET_DVR_NETWORK_ERRORDATA)
+                                                                   : Pair(0, 77);
+            EXPECT_EQ(recorded, Error());
         }
     }
     simctl::LeaveMarkerOnFailedRead(false);
-}
-
-// An item that goes through with a size word of half its record is part of
-// the record, as a byte-count read short by half is: a failed read of that
-// item, recorded as wrong data from the device, and nothing of it taken.
-TEST_F(PartRecordTest, EveryBatchAccessorTakesAPartItemAsAFailedRead) {
-    for (const SBatchRow& row : BatchRows()) {
-        if (!row.reads) {
-            continue;
-        }
-        for (const EItemFault fault : {EItemFault::None, EItemFault::Part}) {
-            const bool part = fault == EItemFault::Part;
-            SCOPED_TRACE(std::string(row.what) + (part ? ", half a size" : ", whole"));
-            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 77);
-            simctl::ClearCallLog();
-            EXPECT_EQ(!part, row.run(m_login, fault));
-            EXPECT_EQ(part ? Pair(1, NET_DVR_NETWORK_ERRORDATA) : Pair(0, 77), Error());
-        }
-    }
 }
 
 // A condition the simulated recorder has for each batch row: its first
