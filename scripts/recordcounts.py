@@ -24,11 +24,19 @@ NET_DVR_SetDeviceConfig, NET_DVR_GetDeviceStatus and the page services'
 `.GetDeviceConfig(` / `.GetDeviceStatus(`), which succeed for a well-formed
 request and say each item's outcome in its status word: it names every call
 whose status list reaches none of the item checks (`BatchItemError`, or the
-batch accessors' `MergeRead` / `MergeWrite`, which apply it) before the next
-call into the same list or the end of its block. A call without a status
-list passes only with a count of 0 (a command without items of its own, the
-channel query); a pass-through of the page services hands its caller's list
-on and is left to its callers. Ends with 1 when anything was named."""
+library's `RecordAnswer::TakeItem` and the batch accessors' `MergeRead` /
+`MergeWrite`, which apply it) before the next call into the same list or the
+end of its block. A check inside the branch taken when the call fails
+(`if (!NET_DVR_GetDeviceConfig(...)) { ... }`) counts for nothing there: the
+items of a call that went through are never checked by it. A call of a
+literal count above 1 needs a check of each item, by its literal number, by
+any other (a loop's) or by a merge: one checked item says nothing of the
+next. A call without a status list passes only with a count of 0 (a command
+without items of its own, the channel query); a pass-through of the page
+services hands its caller's list on and is left to its callers, and a class's
+own pass-through (`CReader::GetDeviceStatus(...)`), called without an object,
+is scanned as a batch call where it is called. Ends with 1 when anything was
+named."""
 import os
 import re
 import sys
@@ -47,11 +55,15 @@ CONTROL = {"if", "for", "while", "switch", "catch", "return", "sizeof", "decltyp
 # the demo's simulated devices for its picture; nothing they read is shown to
 # an operator or sent back to a device.
 # The item checks of a batch answer.
-BATCH_RULES = re.compile(r"\b(?:BatchItemError|MergeRead|MergeWrite)\s*(?:<[^<>()]*>)?\s*\(")
+BATCH_RULES = re.compile(r"\b(BatchItemError|TakeItem|MergeRead|MergeWrite)\s*(?:<[^<>()]*>)?\s*\(")
+# Where a check of one item names it; the merges read every item.
+BATCH_ITEM_ARGUMENT = {"BatchItemError": 1, "TakeItem": 2}
 BATCH_CALL = re.compile(r"\bNET_DVR_(?:GetDeviceConfig|SetDeviceConfig|GetDeviceStatus)\s*\("
                         r"|(?:\.|->)\s*(?:GetDeviceConfig|GetDeviceStatus)\s*\(")
 BATCH_PASS_THROUGH = re.compile(r"(?:\w+::)?(?:GetDeviceConfig|GetDeviceStatus)$")
+BATCH_PASS_THROUGH_NAMES = ("GetDeviceConfig", "GetDeviceStatus")
 BATCH_STATUS_ARGUMENT = 5
+BATCH_COUNT_ARGUMENT = 2
 
 EXEMPT = {
     "src/tools/KeloLibraryScreens/ScreenRecordSettings.cpp":
@@ -267,6 +279,46 @@ def check_call(text, match, calls_after):
     return "its count `%s` reaches no whole-record check" % name
 
 
+def failure_branch(text, match, end):
+    """The span (start, end) of the branch an `if (!CALL(...))` takes when the
+    call at `match` fails, or None: an item checked only there is checked
+    only when no item was answered."""
+    condition_open = -1
+    depth = 0
+    for i in range(match.start() - 1, -1, -1):
+        c = text[i]
+        if c == ")":
+            depth += 1
+        elif c == "(":
+            if depth == 0:
+                condition_open = i
+                break
+            depth -= 1
+        elif c in ";{}" and depth == 0:
+            return None
+    if condition_open < 0 or not re.search(r"\bif\s*$", text[:condition_open]):
+        return None
+    condition_close = closing(text, condition_open, "(", ")")
+    before_call = text[condition_open + 1:match.start()]
+    after_call = text[end + 1:condition_close]
+    negated = re.fullmatch(r"\s*!\s*", before_call) and not after_call.strip()
+    compared = not before_call.strip() and re.fullmatch(r"\s*==\s*(?:FALSE|false|0)\s*", after_call)
+    if not (negated or compared):
+        return None
+    k = condition_close + 1
+    while k < len(text) and text[k].isspace():
+        k += 1
+    if k < len(text) and text[k] == "{":
+        return (k, closing(text, k, "{", "}"))
+    semicolon = text.find(";", k)
+    return (k, len(text) if semicolon < 0 else semicolon)
+
+
+def literal(argument):
+    a = argument.strip()
+    return int(a) if re.fullmatch(r"\d+", a) else None
+
+
 def check_batch_call(text, match, calls_after):
     """None when the call's status list reaches an item check, else the
     reason."""
@@ -275,7 +327,7 @@ def check_batch_call(text, match, calls_after):
         return "passes no arguments the scan can read"
     status = args[BATCH_STATUS_ARGUMENT].strip()
     if status in ("nullptr", "NULL", "0"):
-        return None if args[2].strip() == "0" else "passes no status list for its items"
+        return None if args[BATCH_COUNT_ARGUMENT].strip() == "0" else "passes no status list for its items"
     status = re.sub(r"\.data\s*\(\s*\)$", "", status)
     name = count_name(status)
     if not name:
@@ -284,10 +336,27 @@ def check_batch_call(text, match, calls_after):
     block_end = closing(text, blocks[0], "{", "}") if blocks else len(text)
     window_end = min([block_end] + [c for c in calls_after if c > end])
     window = text[end:window_end]
+    failed = failure_branch(text, match, end)
+    # A literal count names the items; a check by a literal item reads that
+    # one alone, any other (a loop's) or a merge every item.
+    count = literal(args[BATCH_COUNT_ARGUMENT])
+    checked = set()
     for rule in BATCH_RULES.finditer(window):
+        if failed and failed[0] <= end + rule.start() < failed[1]:
+            continue
         rule_args, _ = arguments(window, rule.end() - 1)
-        if mentions(rule_args, name):
+        if not mentions(rule_args, name):
+            continue
+        at = BATCH_ITEM_ARGUMENT.get(rule.group(1))
+        item = literal(rule_args[at]) if at is not None and len(rule_args) > at else None
+        if count is None or count <= 1 or item is None:
             return None
+        checked.add(item)
+        if checked >= set(range(count)):
+            return None
+    if checked:
+        unread = sorted(set(range(count)) - checked)
+        return "its status list `%s` reaches no item check of item %s" % (name, ", ".join(map(str, unread)))
     for brace in blocks:
         head = block_head(text, brace)
         if head[0] == "function":
@@ -304,9 +373,27 @@ def batch_status_name(text, match):
     return count_name(re.sub(r"\.data\s*\(\s*\)$", "", args[BATCH_STATUS_ARGUMENT].strip()))
 
 
+def own_pass_through_calls(text):
+    """Calls without an object of a batch pass-through the file defines
+    (`CReader::GetDeviceStatus(...) {`): the class's own, as any batch call."""
+    calls = []
+    for pass_through in BATCH_PASS_THROUGH_NAMES:
+        if not re.search(r"\w+::" + pass_through + r"\s*\(", text):
+            continue
+        for match in re.finditer(r"(?<![\w.>:])" + pass_through + r"\s*\(", text):
+            # A declaration has its return type before it (`bool`, `int*`,
+            # `std::vector<int>`); a call an operator, a bracket or `return`.
+            before = text[:match.start()].rstrip()
+            declared = re.search(r"(?:\b(\w+)|\w\s*[*&]|\w\s*>)$", before)
+            if declared and declared.group(1) not in ("return", "else", "do"):
+                continue
+            calls.append(match)
+    return calls
+
+
 def scan_batch_calls(text):
     found = []
-    matches = list(BATCH_CALL.finditer(text))
+    matches = sorted(list(BATCH_CALL.finditer(text)) + own_pass_through_calls(text), key=lambda m: m.start())
     for match in matches:
         before = text[:match.start()].rstrip()
         if re.search(r"\b(?:bool|virtual|BOOL)\s*$", before):

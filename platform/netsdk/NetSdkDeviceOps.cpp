@@ -115,6 +115,9 @@ DWORD DeviceOpsFtp(LONG login, DWORD command, DWORD count, const void* condition
         kelosim::CSimCommandFaults::Instance().LeaveMarker(value, valueSize);
     }
     std::memcpy(status, &item, 4);
+    if (command == kDeviceOpsGetFtp) {
+        kelosim::CSimConditionBatch::Instance().StateNamedParts(1, status, value, valueSize);
+    }
     return 0;
 }
 
@@ -374,6 +377,9 @@ BOOL NET_DVR_GetDeviceConfig(LONG lUserID, DWORD dwCommand, DWORD dwCount, LPVOI
             }
         }
         std::memcpy(static_cast<uint8_t*>(lpStatusList) + 4 * i, &status, 4);
+    }
+    if (error == 0) {
+        kelosim::CSimConditionBatch::Instance().StateNamedParts(dwCount, lpStatusList, lpOutBuffer, dwOutSize);
     }
     return call.Finish(error);
 }

@@ -314,6 +314,10 @@ uint32_t CSimConditionBatch::Transfer(bool write, int32_t login, const SCondBatc
     std::lock_guard<std::mutex> lock(m_mutex);
     std::map<uint32_t, uint32_t> failures;
     failures.swap(m_itemFailures);
+    std::map<uint32_t, uint32_t> parts;
+    if (!write) {
+        parts.swap(m_itemParts);
+    }
     for (uint32_t i = 0; i < count; ++i) {
         const auto* condition = static_cast<const uint8_t*>(conditions) + size_t{i} * row.conditionSize;
         auto* record = static_cast<uint8_t*>(records) + size_t{i} * row.recordSize;
@@ -344,6 +348,10 @@ uint32_t CSimConditionBatch::Transfer(bool write, int32_t login, const SCondBatc
                     std::memcpy(kept.data() + kStreamAt, compression.data() + shared, kStreamBytes);
                 }
                 std::memcpy(record, kept.data(), row.recordSize);
+                auto part = parts.find(i);
+                if (part != parts.end()) {
+                    PutU32(record, 0, part->second);
+                }
             }
         }
         std::memcpy(static_cast<uint8_t*>(statuses) + 4 * size_t{i}, &status, 4);
@@ -378,20 +386,20 @@ std::map<uint32_t, uint32_t> CSimConditionBatch::TakeItemFailures() {
 
 void CSimConditionBatch::FailNamedItems(uint32_t count, void* statuses, void* values, uint32_t valuesSize) {
     const std::map<uint32_t, uint32_t> failures = TakeItemFailures();
-    if (count == 0 || statuses == nullptr) {
-        return;
-    }
-    const uint32_t itemSize = valuesSize / count;
-    for (const auto& failure : failures) {
-        if (failure.first >= count) {
-            continue;
+    if (count != 0 && statuses != nullptr) {
+        const uint32_t itemSize = valuesSize / count;
+        for (const auto& failure : failures) {
+            if (failure.first >= count) {
+                continue;
+            }
+            std::memcpy(static_cast<uint8_t*>(statuses) + 4 * size_t{failure.first}, &failure.second, 4);
+            if (values != nullptr) {
+                CSimCommandFaults::Instance().LeaveMarker(
+                    static_cast<uint8_t*>(values) + size_t{itemSize} * failure.first, itemSize);
+            }
         }
-        std::memcpy(static_cast<uint8_t*>(statuses) + 4 * size_t{failure.first}, &failure.second, 4);
-        if (values != nullptr) {
-            CSimCommandFaults::Instance().LeaveMarker(static_cast<uint8_t*>(values) + size_t{itemSize} * failure.first,
-                                                      itemSize);
-        }
     }
+    StateNamedParts(count, statuses, values, valuesSize);
 }
 
 bool CSimConditionBatch::Record(const std::string& device, uint32_t getCommand, const void* condition,
@@ -427,10 +435,35 @@ bool CSimConditionBatch::SetRecord(const std::string& device, uint32_t getComman
     return true;
 }
 
+void CSimConditionBatch::AnswerItemPart(uint32_t item, uint32_t stated) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_itemParts[item] = stated;
+}
+
+void CSimConditionBatch::StateNamedParts(uint32_t count, const void* statuses, void* values, uint32_t valuesSize) {
+    std::map<uint32_t, uint32_t> parts;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        parts.swap(m_itemParts);
+    }
+    if (count == 0 || statuses == nullptr || values == nullptr) {
+        return;
+    }
+    const uint32_t itemSize = valuesSize / count;
+    for (const auto& part : parts) {
+        if (part.first >= count || itemSize < 4 ||
+            GetU32(static_cast<const uint8_t*>(statuses), 4 * size_t{part.first}) != 0) {
+            continue;
+        }
+        PutU32(static_cast<uint8_t*>(values) + size_t{itemSize} * part.first, 0, part.second);
+    }
+}
+
 void CSimConditionBatch::Clear() {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_records.clear();
     m_itemFailures.clear();
+    m_itemParts.clear();
 }
 
 }  // namespace kelosim

@@ -61,6 +61,13 @@ public:
     // count gets its status, and its value (of `valuesSize / count` bytes)
     // is left as a failed read leaves it.
     void FailNamedItems(uint32_t count, void* statuses, void* values, uint32_t valuesSize);
+    // Item `item` of the next batch read, when it goes through, answers
+    // with `stated` in its record's size word: a device that sends part of
+    // the record and says so.
+    void AnswerItemPart(uint32_t item, uint32_t stated);
+    // The parts named for the next batch read, on one of `count` items that
+    // went through (status 0): each such item's size word states its part.
+    void StateNamedParts(uint32_t count, const void* statuses, void* values, uint32_t valuesSize);
     bool Record(const std::string& device, uint32_t getCommand, const void* condition, size_t conditionSize,
                 std::vector<uint8_t>* record);
     // Sets the record a device keeps, as a device changed from elsewhere
@@ -79,6 +86,7 @@ private:
     std::mutex m_mutex;
     std::map<Key, std::vector<uint8_t>> m_records;
     std::map<uint32_t, uint32_t> m_itemFailures;  // item -> status, next batch only
+    std::map<uint32_t, uint32_t> m_itemParts;     // item -> stated size, next batch read only
 };
 
 }  // namespace kelosim

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "Public/BatchAnswer.h"
+#include "Public/RecordWhole.h"
+#include "XRNetSDK.h"
 
 namespace YKConfig {
 
@@ -25,6 +27,10 @@ using ErrorList = std::map<int, int>;
 
 // Code of an item whose condition the working copy does not hold.
 constexpr int kNotHeld = 11;
+// Code of an item that went through as part of its record (its size word
+// states less than the record): wrong data from the device, as a
+// byte-count read that returned part of its record is recorded.
+constexpr int kPartRecord = NET_DVR_NETWORK_ERRORDATA;
 
 template <class Rec>
 bool SameBytes(const Rec& left, const Rec& right) {
@@ -131,8 +137,10 @@ void RestoreOne(const Map& device, Map& working, const Key& key) {
 }
 
 // The statuses of a read that went through: an item that succeeded joins
-// both copies (an entry already there keeps its record); one that failed
-// stays out of both, so that the caller's slot is left alone and the next
+// both copies (an entry already there keeps its record), taken in by the
+// whole-record rule every record read keeps; one that failed, or that
+// states in its size word less than its record, stays out of both, so that
+// the caller's slot is left alone, nothing of it is sent back and the next
 // read asks again. Returns the failed items by position.
 template <class Map, class Cond, class Rec>
 [[nodiscard]] ErrorList MergeRead(Map& device, Map& working, const std::vector<int>& positions,
@@ -143,9 +151,19 @@ template <class Map, class Cond, class Rec>
             failed.emplace(positions[k], error);
             continue;
         }
+        // The call's buffer holds every item whole by the count; only the
+        // size word can say less.
+        if (!KELO_CORE_NS::RecordIsWhole(slotRecords[k], sizeof(Rec))) {
+            failed.emplace(positions[k], kPartRecord);
+            continue;
+        }
         typename Map::key_type key(slotConditions[k]);
-        working.emplace(key, slotRecords[k]);
-        device.emplace(key, slotRecords[k]);
+        for (Map* copy : {&working, &device}) {
+            const auto taken = copy->emplace(key, slotRecords[k]);
+            if (taken.second) {
+                (void)KELO_CORE_NS::RecordTakeWhole(taken.first->second, sizeof(Rec));
+            }
+        }
     }
     return failed;
 }

@@ -904,10 +904,9 @@ int CDevConfigUnify::GetCertInfo(int userId, tagNET_DVR_CERT_PARAM* parameter, t
         HubRecordSdkError();
         return -1;
     }
-    // The request went through but the certificate was not read: its item's
-    // error, not a certificate of zeros.
-    if (const int error = BatchItemError(&status, 0)) {
-        RecordAnswer::RecordItemFailed("NET_DVR_GetDeviceConfig", error);
+    // The request went through but the certificate was not read, or only
+    // part of it: its item's error, not a certificate of zeros.
+    if (RecordAnswer::TakeItem("NET_DVR_GetDeviceConfig", &status, 0, read) != 0) {
         return kCertItemFailed;
     }
     std::memcpy(static_cast<void*>(info), &read, sizeof(read));
@@ -955,9 +954,10 @@ int CDevConfigUnify::GetDefaultVideoEffect(int count, tagNET_DVR_DEFAULT_VIDEO_C
         YK_REM_OutputDebug(YK_REM_LOG_ERROR, "NET_DVR_GetDeviceConfig NET_DVR_GET_DEFAULT_VIDEO_EFFECT failed!");
         return 0;
     }
-    // The status is handed on, and a refused item's effect never is.
-    if (const int error = BatchItemError(states.data(), 0)) {
-        RecordAnswer::RecordItemFailed("NET_DVR_GetDeviceConfig NET_DVR_GET_DEFAULT_VIDEO_EFFECT", error);
+    // The status is handed on, and the effect of a refused item, or part of
+    // one, never is.
+    if (RecordAnswer::TakeItem("NET_DVR_GetDeviceConfig NET_DVR_GET_DEFAULT_VIDEO_EFFECT", states.data(), 0,
+                               effects.front()) != 0) {
         return 0;
     }
     if (effect != nullptr) {

@@ -227,8 +227,9 @@ public:
     int ParaseAllHolidayEnable();
     // The certificate operations take their own login; 0 done, -1 not. A
     // certificate read whose request went through but whose item the device
-    // refused gives kCertItemFailed, its error recorded: a failed read to
-    // tell, where -1 is a certificate the device has not got.
+    // refused, or answered with part of the record, gives kCertItemFailed,
+    // its error recorded: a failed read to tell, where -1 is a certificate
+    // the device has not got.
     static constexpr int kCertItemFailed = -2;
     int GetCertInfo(int userId, tagNET_DVR_CERT_PARAM* parameter, tagNET_DVR_CERT_INFO* info);
     int CreateCert(int userId, tagNET_DVR_CERT_INFO* info);

@@ -23,8 +23,7 @@ int CertInfoConfig::GetCertInfo(NET_DVR_CERT_PARAM* param, NET_DVR_CERT_INFO* in
         RecordSdkError();
         return 0;
     }
-    if (const int error = BatchItemError(&status, 0)) {
-        RecordAnswer::RecordItemFailed("NET_DVR_GetDeviceConfig", error);
+    if (RecordAnswer::TakeItem("NET_DVR_GetDeviceConfig", &status, 0, read) != 0) {
         return 0;
     }
     std::memcpy(static_cast<void*>(info), &read, sizeof(read));

@@ -14,8 +14,8 @@ public:
     int SaveStruToDev() override { return 0; }
 
     // Sets the size word of `param`; 0 without a login or with a null record,
-    // and when the device refused the certificate's item (its error
-    // recorded, `info` left as it was).
+    // and when the device refused the certificate's item or sent part of it
+    // (its error recorded, `info` left as it was).
     int GetCertInfo(NET_DVR_CERT_PARAM* param, NET_DVR_CERT_INFO* info);
     int CreateCert(int, NET_DVR_CERT_INFO* info);
     int RemoveCert(int, NET_DVR_CERT_PARAM* param);

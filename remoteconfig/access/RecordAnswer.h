@@ -43,6 +43,23 @@ public:
         CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, error);
     }
 
+    // One item of a batch answer whose call went through, as it is taken
+    // in: its status 0 and its record whole by its size word, as any record
+    // read. 0, or the item's error recorded: its status, or wrong data from
+    // the device for part of a record. `call` names the batch call in the log.
+    template <class T>
+    [[nodiscard]] static int TakeItem(const char* call, const void* statusList, size_t item, T& record) {
+        if (const int error = KELO_CORE_NS::BatchItemError(statusList, item)) {
+            RecordItemFailed(call, error);
+            return error;
+        }
+        if (!Take(record, sizeof(T))) {
+            RecordShort(sizeof(T), StatedSize(record), sizeof(T));
+            return NET_DVR_NETWORK_ERRORDATA;
+        }
+        return 0;
+    }
+
     template <class T>
     static size_t StatedSize(const T& record) {
         if constexpr (KELO_CORE_NS::RecordHasSizeWord<T>::value) {

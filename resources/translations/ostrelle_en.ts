@@ -9341,6 +9341,10 @@ color: rgb(0, 0, 0);
         <source>IP Address</source>
         <translation>IP Address</translation>
     </message>
+    <message>
+        <source>Second FTP Server</source>
+        <translation>Second FTP Server</translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::CFaceDetectCfg</name>
@@ -10107,6 +10111,10 @@ color: rgb(0, 0, 0);
     <message>
         <source>Install Signed Certificate:</source>
         <translation>Install Signed Certificate:</translation>
+    </message>
+    <message>
+        <source>Installed Certificate</source>
+        <translation>Installed Certificate</translation>
     </message>
     <message>
         <source>Installed Certificate:</source>

@@ -9338,6 +9338,10 @@ color: rgb(0, 0, 0);
         <source>IP Address</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Second FTP Server</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::CFaceDetectCfg</name>
@@ -10101,6 +10105,10 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Install Signed Certificate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed Certificate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

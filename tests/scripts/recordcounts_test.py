@@ -181,7 +181,8 @@ class BatchCallCheckTest(unittest.TestCase):
 
     def test_each_form_is_judged_by_where_its_status_list_goes(self):
         cases = [
-            # (what, the body of a function, the line named or None)
+            # (what, the body of a function, the line named or None[, what
+            # the file holds before the function])
             ("its item checked after the call", """
                 DWORD status = 0;
                 if (!NET_DVR_GetDeviceConfig(login, 1, 1, &c, 4, &status, &r, sizeof(r))) {
@@ -200,6 +201,12 @@ class BatchCallCheckTest(unittest.TestCase):
                     return 0;
                 }
                 errors = BatchPlan::MergeRead(device, working, positions, conds, recs, statuses.data());""", None),
+            ("its item taken in by the library's answer", """
+                DWORD status = 0;
+                if (!NET_DVR_GetDeviceConfig(login, 1, 1, &c, 4, &status, &r, sizeof(r)) ||
+                    RecordAnswer::TakeItem("NET_DVR_GetDeviceConfig", &status, 0, r) != 0) {
+                    return 0;
+                }""", None),
             ("a status read whose item is dropped", """
                 DWORD status = 0;
                 return NET_DVR_GetDeviceStatus(login, 3, 1, &c, 4, &status, &r, sizeof(r));""", 3),
@@ -221,10 +228,60 @@ class BatchCallCheckTest(unittest.TestCase):
                 std::vector<DWORD> status(n, 0);
                 NET_DVR_GetDeviceConfig(login, 1, n, &c, 20, status.data(), e, 24 * n);
                 return status[0] == 0;""", 3),
+            ("its item checked only where the call failed", """
+                DWORD status = 0;
+                if (!NET_DVR_GetDeviceConfig(login, 1, 1, &c, 4, &status, &r, sizeof(r))) {
+                    return BatchItemError(&status, 0);
+                }
+                return r.value;""", 3),
+            ("its item checked where the call failed and after it", """
+                DWORD status = 0;
+                if (!NET_DVR_GetDeviceConfig(login, 1, 1, &c, 4, &status, &r, sizeof(r))) {
+                    return BatchItemError(&status, 0);
+                }
+                return BatchItemError(&status, 0) == 0 ? r.value : 0;""", None),
+            ("the class's own pass-through called without an object", """
+                DWORD status = 0;
+                GetDeviceStatus(login, 3, 1, &c, 4, &status, &r, sizeof(r));
+                return r.value;""", 3, """
+                bool CReader::GetDeviceStatus(int login, unsigned command, unsigned count, void* condition,
+                                              unsigned conditionSize, void* statusList, void* buffer, unsigned size) {
+                    return NET_DVR_GetDeviceStatus(login, command, count, condition, conditionSize, statusList,
+                                                   buffer, size) != FALSE;
+                }
+                """),
+            ("a function of the same name the file does not define", """
+                return GetDeviceStatus(login);""", None),
+            ("two items, the first checked and the second used", """
+                DWORD status[2] = {0, 0};
+                if (!NET_DVR_GetDeviceConfig(login, 1, 2, c, 8, status, r, 2 * sizeof(r[0]))) {
+                    return 0;
+                }
+                if (BatchItemError(status, 0) != 0) {
+                    return 0;
+                }
+                return r[1].value;""", 3),
+            ("two items, each checked", """
+                DWORD status[2] = {0, 0};
+                if (!NET_DVR_GetDeviceConfig(login, 1, 2, c, 8, status, r, 2 * sizeof(r[0]))) {
+                    return 0;
+                }
+                return BatchItemError(status, 0) == 0 && BatchItemError(status, 1) == 0 ? r[1].value : 0;""", None),
+            ("two items checked in a loop", """
+                DWORD status[2] = {0, 0};
+                NET_DVR_GetDeviceConfig(login, 1, 2, c, 8, status, r, 2 * sizeof(r[0]));
+                for (size_t k = 0; k < 2; ++k) {
+                    if (BatchItemError(status, k) != 0) {
+                        return 0;
+                    }
+                }
+                return r[1].value;""", None),
         ]
-        for what, body, line in cases:
+        for what, body, line, *preamble in cases:
             with self.subTest(what=what):
-                source = "int Read(int login) {" + textwrap.indent(textwrap.dedent(body), "    ") + "\n}\n"
+                before = textwrap.dedent(preamble[0]).lstrip("\n") if preamble else ""
+                line = line + before.count("\n") if line is not None else None
+                source = before + "int Read(int login) {" + textwrap.indent(textwrap.dedent(body), "    ") + "\n}\n"
                 rc, out = check({"remoteconfig/access/Batch.cpp": source})
                 if line is None:
                     self.assertEqual(rc, 0, out)

@@ -26,6 +26,12 @@ namespace simctl {
 // (LeaveMarkerOnFailedRead).
 SIMCTL_API void FailBatchItem(uint32_t item, uint32_t status);
 
+// Item `item` of the next batch read goes through (status 0) with its
+// record's size word at `stated`, as a device that sends part of a record
+// and says so; any batch read takes it, as FailBatchItem's do. Meant for
+// records led by a size word.
+SIMCTL_API void AnswerBatchItemPart(uint32_t item, uint32_t stated);
+
 // The record the device keeps for a condition, by the pair's read command;
 // false when the device never read or wrote it.
 SIMCTL_API bool ReadBatchRecord(const std::string& device, uint32_t getCommand, const void* condition,

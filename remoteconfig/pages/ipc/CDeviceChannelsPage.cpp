@@ -16,6 +16,7 @@
 #include <QStackedWidget>
 
 #include "CDevConfigUnify.h"
+#include "Message/CBusinessInterfaceMgr.h"
 #include "CWarnInfoDlg.h"
 #include "CYKRemErrorCode.h"
 #include "ConfigWithDevThread.h"
@@ -27,6 +28,7 @@
 #include "Public/GuiTextCodec.h"
 #include "Public/IpChannelRecordRules.h"
 #include "Public/Table/CTableView.h"
+#include "YKConfigPageHelper.h"
 #include "YKRemOutputDebug.h"
 #include "ipc/CActivedIPCDlg.h"
 #include "ipc/CIPCConfig.h"
@@ -529,7 +531,7 @@ void CDeviceChannelsPage::ModifyIPC() {
         // that could not be read, never staged at another number.
         const std::optional<int> channel = IPChannelPageRules::DeviceChannel(StartDigitalChannel(), index);
         if (!channel) {
-            m_host.readError(tr("PoE add mode"));
+            TellUnnumbered(tr("PoE add mode"), true);
             return;
         }
         CRecordSlot<POEAdapterTypeConfig> mode(hub, *channel);
@@ -612,7 +614,7 @@ void CDeviceChannelsPage::OnShowIPCConfig() {
     }
     const std::optional<int> numbered = IPChannelPageRules::DeviceChannel(StartDigitalChannel(), index);
     if (!numbered) {
-        m_host.saveError(tr("IP camera network parameters"));
+        TellUnnumbered(tr("IP camera network parameters"), false);
         return;
     }
     const int channel = *numbered;
@@ -650,7 +652,7 @@ void CDeviceChannelsPage::OnShowIPCPasswordCfg() {
     }
     const std::optional<int> channel = IPChannelPageRules::DeviceChannel(StartDigitalChannel(), index);
     if (!channel) {
-        m_host.saveError(tr("IP camera password"));
+        TellUnnumbered(tr("IP camera password"), false);
         return;
     }
     NET_DVR_IPC_PASSWD record = IPChannelPageRules::PasswordRecord(camera, password);
@@ -723,7 +725,7 @@ void CDeviceChannelsPage::OnActivedIPC() {
     const std::optional<int> channel = IPChannelPageRules::DeviceChannel(StartDigitalChannel(), index);
     if (!channel) {
         password.fill('\0');
-        m_host.saveError(tr("IP camera activation"));
+        TellUnnumbered(tr("IP camera activation"), false);
         return;
     }
     NET_DVR_ACTIVATE_IPC_PARAM record = IPChannelPageRules::ActivationRecord(*channel, camera, useOwn, password);
@@ -738,6 +740,12 @@ void CDeviceChannelsPage::OnActivedIPC() {
 }
 
 void CDeviceChannelsPage::ReportChannelSaveFailure() { m_host.saveFailed(); }
+
+void CDeviceChannelsPage::TellUnnumbered(const QString& setting, bool get) {
+    // No device call was made: the thread's error pair is another call's,
+    // so the refusal is told as a failure that recorded no error.
+    Context().Inform(m_window, FailureTextOf(setting, get), CBusinessInterfaceMgr::tr("Error"));
+}
 
 // A group is written only when its record was read; a refused one keeps
 // nothing of its edits and the others are still tried.

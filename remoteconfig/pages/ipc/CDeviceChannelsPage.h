@@ -149,6 +149,9 @@ private:
     // Writes the changed groups that were read; false when one failed.
     bool WriteChannelGroups(bool pagedDevice);
     void ReportChannelSaveFailure();
+    // "Get <setting> failed." or "Save <setting> failed." for a channel no
+    // device channel number holds, with no error code.
+    void TellUnnumbered(const QString& setting, bool get);
     void ReloadChannelsAfterApply();
     // The IP channel index of the list's current row; false (with the debug
     // line for an empty list) when there is none.

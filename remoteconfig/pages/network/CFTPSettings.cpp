@@ -5,6 +5,7 @@
 #include <QValidator>
 
 #include "CDevConfigUnify.h"
+#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "Public/Validator/CIntValidator.h"
 #include "Public/Validator/CRegExpValidator.h"
@@ -132,14 +133,22 @@ void CFTPSettings::ReadSecondServer() {
     m_second.Bind(Context().Hub());
     // Cleared first: a server this visit could not read is never sent.
     m_second.Clear();
-    if (m_second.Read().ok()) {
+    const SSlotReadResult read = m_second.Read();
+    if (read.ok()) {
         m_struSecondFtpCfg = m_second.Get();
         return;
     }
-    // Said once, here: the server stays on show as it was, but unread it is
-    // never written, so zeros cannot replace the device's settings.
-    Context().ShowLastError(this);
+    // Said once, here, by the server's name: it stays on show as it was, but
+    // unread it is never written, so zeros cannot replace the device's
+    // settings. A read that never asked the device has no error to name.
+    if (read.errorless) {
+        Context().Inform(this, FailureTextOf(SecondServerName(), true), CBusinessInterfaceMgr::tr("Error"));
+    } else {
+        Context().ShowLastErrorOf(this, SecondServerName(), true);
+    }
 }
+
+QString CFTPSettings::SecondServerName() const { return tr("Second FTP Server"); }
 
 QString CFTPSettings::ReadFailureName() const { return tr("FTP Settings"); }
 
@@ -467,7 +476,7 @@ SPageRefusal CFTPSettings::FormFromWidgets() {
 // keeps the second back, so the two never disagree by the page's doing.
 bool CFTPSettings::AfterSend(bool) {
     if (m_bSecondSupported && m_second.WasRead() && m_second.Send().state == ESlotSend::Failed) {
-        Context().ShowLastError(this);
+        Context().ShowLastErrorOf(this, SecondServerName(), false);
     }
     return true;
 }

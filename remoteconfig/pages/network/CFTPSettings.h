@@ -64,6 +64,9 @@ protected:
     void ShowForm() override;
     SPageRefusal FormFromWidgets() override;
     QString ReadFailureName() const override;
+    // The second server's name in "Get <name> failed." and "Save <name>
+    // failed.", told apart from the main server's.
+    QString SecondServerName() const;
     bool AfterSend(bool changed) override;
 
 private:

@@ -5,6 +5,7 @@
 
 #include "CDevConfigUnify.h"
 #include "CYKRemErrorCode.h"
+#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/CModalSeam.h"
 #include "Public/ComboBox/CPathComboBox.h"
@@ -160,45 +161,57 @@ void CHTTPSCfg::UpdateUIByAbility() {
     }
 }
 
-void CHTTPSCfg::GetCertInfo() {
+void CHTTPSCfg::GetCertInfo() { TellUnread(ReadCertificates()); }
+
+void CHTTPSCfg::TellUnread(const QStringList& unread) {
+    Context().InformAll(this, unread, CBusinessInterfaceMgr::tr("Error"));
+}
+
+QStringList CHTTPSCfg::ReadCertificates() {
     m_certList.clear();
-    bool unread = false;
+    QStringList unread;
     for (const int kind : {CHTTPSCfgRules::kInstalled, CHTTPSCfgRules::kRequest}) {
         NET_DVR_CERT_PARAM param = CHTTPSCfgRules::Param(kind);
-        CertEntry entry(false, tagNET_DVR_CERT_INFO{});
+        CertEntry entry;
         if (m_pDevConfigUnify != nullptr) {
-            const int read = m_pDevConfigUnify->GetCertInfo(m_iUserID, &param, &entry.second);
-            entry.first = read == 0;
-            unread = unread || read == CDevConfigUnify::kCertItemFailed;
+            const int read = m_pDevConfigUnify->GetCertInfo(m_iUserID, &param, &entry.info);
+            // A certificate the device has not got refuses the call; one it
+            // did not answer may still be there, so it is not taken as gone.
+            if (read == 0) {
+                entry.state = ECertState::Present;
+            } else if (read == CDevConfigUnify::kCertItemFailed) {
+                entry.state = ECertState::Unread;
+                unread << Context().LastErrorTextOf(
+                    this, kind == CHTTPSCfgRules::kInstalled ? tr("Installed Certificate") : tr("Certificate Request"),
+                    true);
+            }
         }
         m_certList.push_back(entry);
     }
-    // A certificate the device has not got is simply absent; one it could
-    // not read is shown as absent too, but said, once for the pair.
-    if (unread) {
-        ShowHttpsError();
-    }
+    return unread;
 }
 
 void CHTTPSCfg::EnsureCertList() {
     while (m_certList.size() < 2) {
-        m_certList.emplace_back(false, tagNET_DVR_CERT_INFO{});
+        m_certList.emplace_back();
     }
 }
 
+ECertState CHTTPSCfg::StateOf(size_t entry) const {
+    return m_certList.size() > entry ? m_certList[entry].state : ECertState::Absent;
+}
+
 void CHTTPSCfg::ShowCertInfo() {
-    const bool installed = m_certList.size() > kHttpsInstalledEntry && m_certList[kHttpsInstalledEntry].first;
-    const bool request = m_certList.size() > kHttpsRequestEntry && m_certList[kHttpsRequestEntry].first;
-    if (installed) {
+    if (StateOf(kHttpsInstalledEntry) == ECertState::Present) {
         m_ui->m_ptextEdit_SelfSigned->setPlainText(
-            CHTTPSCfgRules::InstalledText(m_certList[kHttpsInstalledEntry].second));
+            CHTTPSCfgRules::InstalledText(m_certList[kHttpsInstalledEntry].info));
         m_ui->m_pcheckBox_HTTPS->setEnabled(true);
     } else {
         m_ui->m_ptextEdit_SelfSigned->clear();
         m_ui->m_pcheckBox_HTTPS->setEnabled(false);
     }
-    if (request) {
-        m_ui->m_ptextEdit_Request->setPlainText(CHTTPSCfgRules::SubjectLine(m_certList[kHttpsRequestEntry].second));
+    if (StateOf(kHttpsRequestEntry) == ECertState::Present) {
+        m_ui->m_ptextEdit_Request->setPlainText(CHTTPSCfgRules::SubjectLine(m_certList[kHttpsRequestEntry].info));
     } else {
         m_ui->m_ptextEdit_Request->clear();
     }
@@ -206,9 +219,8 @@ void CHTTPSCfg::ShowCertInfo() {
 }
 
 void CHTTPSCfg::SetHTTPSState() {
-    const bool installed = m_certList.size() > kHttpsInstalledEntry && m_certList[kHttpsInstalledEntry].first;
-    const bool request = m_certList.size() > kHttpsRequestEntry && m_certList[kHttpsRequestEntry].first;
-    SHttpsButtons buttons = CHTTPSCfgRules::Buttons(installed, request, m_bHttpsOn);
+    SHttpsButtons buttons =
+        CHTTPSCfgRules::Buttons(StateOf(kHttpsInstalledEntry), StateOf(kHttpsRequestEntry), m_bHttpsOn);
     // A running transfer keeps its button: a second start would lose the
     // first one's handle.
     buttons.download = buttons.download && m_lDownloadHandle == -1;
@@ -248,7 +260,8 @@ SPageRefusal CHTTPSCfg::FormFromWidgets() {
 void CHTTPSCfg::OnHTTPSStateChanged(int state) {
     if (state == Qt::Unchecked) {
         m_ui->m_plineEdit_HTTPSPort->setEnabled(false);
-        m_ui->m_pbtnRemoveSelfSigned->setEnabled(true);
+        // Only a certificate the device was read to hold can be removed.
+        m_ui->m_pbtnRemoveSelfSigned->setEnabled(StateOf(kHttpsInstalledEntry) == ECertState::Present);
     } else if (state == Qt::Checked) {
         m_ui->m_plineEdit_HTTPSPort->setEnabled(true);
         m_ui->m_pbtnRemoveSelfSigned->setEnabled(false);
@@ -274,10 +287,15 @@ void CHTTPSCfg::CreateCertificate(bool selfSigned) {
         ShowHttpsError();
     } else {
         EnsureCertList();
-        m_certList[selfSigned ? kHttpsInstalledEntry : kHttpsRequestEntry] = CertEntry(true, info);
+        m_certList[selfSigned ? kHttpsInstalledEntry : kHttpsRequestEntry] = CertEntry{ECertState::Present, info};
     }
     if (selfSigned) {
-        GetCertInfo();
+        // One box for the press: a failed creation was told, and its re-read
+        // shows the certificates it could not read as unread, without a word.
+        const QStringList unread = ReadCertificates();
+        if (made) {
+            TellUnread(unread);
+        }
     }
     ShowCertInfo();
 }
@@ -287,14 +305,14 @@ void CHTTPSCfg::OnRemoveSelfSignedClicked() { RemoveCertificate(kHttpsInstalledE
 void CHTTPSCfg::OnRemoveCertRequestClicked() { RemoveCertificate(kHttpsRequestEntry); }
 
 void CHTTPSCfg::RemoveCertificate(size_t entry) {
-    if (m_certList.size() <= entry || !m_certList[entry].first) {
+    if (StateOf(entry) != ECertState::Present) {
         return;
     }
-    NET_DVR_CERT_PARAM param = m_certList[entry].second.struCertParam;
+    NET_DVR_CERT_PARAM param = m_certList[entry].info.struCertParam;
     if (m_pDevConfigUnify == nullptr || m_pDevConfigUnify->RemoveCert(m_iUserID, &param) != 0) {
         ShowHttpsError();
     } else {
-        m_certList[entry].first = false;
+        m_certList[entry].state = ECertState::Absent;
     }
     ShowCertInfo();
 }
@@ -309,7 +327,7 @@ bool CHTTPSCfg::TransferPath(QWidget* picker, const QString& text, std::string* 
 }
 
 void CHTTPSCfg::OnDownloadCertificateClicked() {
-    if (m_certList.size() <= kHttpsRequestEntry || !m_certList[kHttpsRequestEntry].first || m_lDownloadHandle != -1) {
+    if (StateOf(kHttpsRequestEntry) != ECertState::Present || m_lDownloadHandle != -1) {
         return;
     }
     std::string path;
@@ -362,7 +380,7 @@ void CHTTPSCfg::OnDownloadTimer() {
 }
 
 void CHTTPSCfg::OnUploadCertificateClicked() {
-    if (m_certList.size() <= kHttpsRequestEntry || !m_certList[kHttpsRequestEntry].first || m_lUploadHandle != -1) {
+    if (StateOf(kHttpsRequestEntry) != ECertState::Present || m_lUploadHandle != -1) {
         return;
     }
     std::string path;

@@ -2,12 +2,14 @@
 #define YK_CONFIG_PAGES_NETWORK_CHTTPSCFG_H
 
 #include <memory>
-#include <utility>
 #include <vector>
+
+#include <QStringList>
 
 #include "CRecordPage.h"
 #include "NetAppAbility.h"
 #include "XRNetSDK.h"
+#include "network/CHTTPSCfgRules.h"
 
 namespace YKConfig {
 
@@ -27,8 +29,12 @@ class CHTTPSCfg : public CRecordPage {
 
 public:
     // The certificate list: the installed certificate, then the request;
-    // each whether the device holds it and the record last read or made.
-    using CertEntry = std::pair<bool, tagNET_DVR_CERT_INFO>;
+    // each what the page knows of it and the record last read or made.
+    struct CertEntry {
+        ECertState state = ECertState::Absent;
+        tagNET_DVR_CERT_INFO info{};
+        bool Present() const { return state == ECertState::Present; }
+    };
 
     explicit CHTTPSCfg(QWidget* parent);
     // A transfer still running is stopped: its handle is the SDK's, which
@@ -41,7 +47,8 @@ public:
     void ShowHttpsInfo(int loginUserId, tagNET_DVR_HTTPS_CFG* cfg, bool certificates);
     // The capability copy and the pickers' file filters.
     void UpdateUIByAbility();
-    // Reads both certificates from the device into the list.
+    // Reads both certificates from the device into the list; a read that
+    // failed is told, once for the pair, by the certificate's name.
     void GetCertInfo();
     // Shows both entries, then the button states.
     void ShowCertInfo();
@@ -81,7 +88,13 @@ private:
     // The path of the picker for a transfer, or false with its refusal shown.
     bool TransferPath(QWidget* picker, const QString& text, std::string* path);
     void ShowHttpsError();
+    // Reads both certificates into the list; the texts of the reads that
+    // failed, left untold.
+    QStringList ReadCertificates();
+    // The failed reads in one box; nothing when none failed.
+    void TellUnread(const QStringList& unread);
     void EnsureCertList();
+    ECertState StateOf(size_t entry) const;
 
     std::unique_ptr<Ui_CHTTPSCfg> m_ui;
     bool m_bHttpsOn = false;

@@ -196,14 +196,14 @@ QString CHTTPSCfgRules::InstalledText(const NET_DVR_CERT_INFO& info) {
         .join(QLatin1Char('\n'));
 }
 
-SHttpsButtons CHTTPSCfgRules::Buttons(bool installed, bool request, bool httpsOn) {
+SHttpsButtons CHTTPSCfgRules::Buttons(ECertState installed, ECertState request, bool httpsOn) {
     SHttpsButtons buttons;
-    buttons.createSelfSigned = !httpsOn && !installed;
-    buttons.removeSelfSigned = !httpsOn && installed;
-    buttons.createRequest = !request;
-    buttons.removeRequest = request;
-    buttons.download = request;
-    buttons.upload = !installed && request;
+    buttons.createSelfSigned = !httpsOn && installed == ECertState::Absent;
+    buttons.removeSelfSigned = !httpsOn && installed == ECertState::Present;
+    buttons.createRequest = request == ECertState::Absent;
+    buttons.removeRequest = request == ECertState::Present;
+    buttons.download = request == ECertState::Present;
+    buttons.upload = installed == ECertState::Absent && request == ECertState::Present;
     return buttons;
 }
 

@@ -44,6 +44,13 @@ struct SCertificateRefusal {
     bool Refused() const { return field != ECertificateField::None; }
 };
 
+// What the page knows of one of the device's certificates: the device
+// holds it (its record as read or made), holds none, or it is not known,
+// as its read failed. An unread certificate may be on the device: nothing
+// that would make, install over or remove it is offered until a read of it
+// succeeds.
+enum class ECertState { Absent, Present, Unread };
+
 // Which of the page's certificate buttons are enabled; each path picker
 // follows its transfer's button.
 struct SHttpsButtons {
@@ -92,9 +99,9 @@ public:
     static QString InstalledText(const NET_DVR_CERT_INFO& info);
     static QString SubjectLine(const NET_DVR_CERT_INFO& info);
 
-    // The buttons by what the device holds and whether HTTPS was on when the
-    // page was shown.
-    static SHttpsButtons Buttons(bool installed, bool request, bool httpsOn);
+    // The buttons by what the device holds of the installed certificate and
+    // the request, and whether HTTPS was on when the page was shown.
+    static SHttpsButtons Buttons(ECertState installed, ECertState request, bool httpsOn);
 
     // The pickers' filter before the capability is known.
     static QString DefaultFilter();

@@ -277,19 +277,27 @@ int CStreamCfgBusiness::GetCompressionAbility(LONG login, LONG channel, NET_DVR_
 
 int CStreamCfgBusiness::GetDefaultVideoEffect(LONG login, DWORD count, NET_DVR_DEFAULT_VIDEO_COND* cond,
                                               NET_DVR_VIDEO_EFFECT* effect, DWORD* status) {
-    if (login < 0 || cond == nullptr || effect == nullptr || status == nullptr) {
+    if (login < 0 || count == 0 || cond == nullptr || effect == nullptr || status == nullptr) {
         return -1;
     }
-    NET_DVR_VIDEO_EFFECT read{};
+    // The device answers a status word and an effect for every condition:
+    // the read has room for each, or it would write past one of them.
+    std::vector<NET_DVR_VIDEO_EFFECT> read(count);
+    std::vector<DWORD> states(count, 0);
     if (!NET_DVR_GetDeviceConfig(login, NET_DVR_GET_DEFAULT_VIDEO_EFFECT, count, cond,
-                                 sizeof(NET_DVR_DEFAULT_VIDEO_COND), status, &read, sizeof(NET_DVR_VIDEO_EFFECT))) {
+                                 count * sizeof(NET_DVR_DEFAULT_VIDEO_COND), states.data(), read.data(),
+                                 count * sizeof(NET_DVR_VIDEO_EFFECT))) {
         return -1;
     }
-    // The status is handed on; a refused item's effect never is.
-    if (BatchItemError(status, 0) != 0) {
-        return -1;
+    // The statuses are handed on; the effects only when every one of them
+    // was answered whole, so no caller takes a refused item's leftovers.
+    std::copy(states.begin(), states.end(), status);
+    for (DWORD k = 0; k < count; ++k) {
+        if (BatchItemError(states.data(), k) != 0 || !RecordTakeWhole(read[k], sizeof(NET_DVR_VIDEO_EFFECT))) {
+            return -1;
+        }
     }
-    *effect = read;
+    std::copy(read.begin(), read.end(), effect);
     return 0;
 }
 

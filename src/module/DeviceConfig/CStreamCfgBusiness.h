@@ -142,6 +142,10 @@ public:
     int GetPTZProtocol(LONG login, NET_DVR_PTZCFG* cfg);
     int GetPTZProtocolEx(LONG login, LONG channel, NET_DVR_PTZCFG* cfg);
     int GetCompressionAbility(LONG login, LONG channel, NET_DVR_COMPRESSIONCFG_ABILITY* ability);
+    // The default effects of `count` conditions in one read: `cond`,
+    // `effect` and `status` each hold `count` entries. 0 with every effect;
+    // -1 with none of them when an item was refused or came as part of its
+    // record (the statuses say which).
     int GetDefaultVideoEffect(LONG login, DWORD count, NET_DVR_DEFAULT_VIDEO_COND* cond, NET_DVR_VIDEO_EFFECT* effect,
                               DWORD* status);
     // The channel travels inside the block.

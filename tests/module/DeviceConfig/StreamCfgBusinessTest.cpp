@@ -265,6 +265,55 @@ TEST_F(StreamCfgBusinessTest, DefaultVideoEffectIsReadForTheCondition) {
     EXPECT_EQ(effect.dwBrightValue, 0x11111111u);
 }
 
+// Several conditions in one read: the device answers a status word and an
+// effect for each, so the read has room for every one and hands them all
+// on, or none when one of them was refused or came as part of its record.
+TEST_F(StreamCfgBusinessTest, DefaultVideoEffectsOfSeveralConditionsComeAllOrNone) {
+    NET_DVR_DEFAULT_VIDEO_COND conds[2] = {};
+    for (uint32_t k = 0; k < 2; ++k) {
+        conds[k].dwSize = sizeof(conds[k]);
+        conds[k].dwChannel = k + 1;
+    }
+    struct SCase {
+        const char* what;
+        int refusedItem;  // -1: none
+        int partItem;     // -1: none
+    };
+    const SCase cases[] = {
+        {"both answered", -1, -1},
+        {"the second refused", 1, -1},
+        {"the second part of its record", -1, 1},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        NET_DVR_VIDEO_EFFECT effects[3];
+        std::memset(effects, 0x11, sizeof(effects));
+        DWORD status[3] = {99, 99, 99};
+        if (c.refusedItem >= 0) {
+            simctl::FailBatchItem(static_cast<uint32_t>(c.refusedItem), NET_DVR_DVROPRATEFAILED);
+        }
+        if (c.partItem >= 0) {
+            simctl::AnswerBatchItemPart(static_cast<uint32_t>(c.partItem), sizeof(NET_DVR_VIDEO_EFFECT) / 2);
+        }
+        const int read = CStreamCfgBusiness().GetDefaultVideoEffect(m_login, 2, conds, effects, status);
+        EXPECT_EQ(0x11111111u, effects[2].dwSize) << "nothing written past the two effects";
+        EXPECT_EQ(99u, status[2]) << "nothing written past the two status words";
+        if (c.refusedItem < 0 && c.partItem < 0) {
+            ASSERT_EQ(0, read);
+            EXPECT_EQ(0u, status[0]);
+            EXPECT_EQ(0u, status[1]);
+            for (const NET_DVR_VIDEO_EFFECT& effect : {effects[0], effects[1]}) {
+                EXPECT_EQ(sizeof(effect), effect.dwSize);
+                EXPECT_LE(effect.dwBrightValue, 255u);
+            }
+        } else {
+            EXPECT_EQ(-1, read);
+            EXPECT_EQ(c.refusedItem >= 0 ? static_cast<DWORD>(NET_DVR_DVROPRATEFAILED) : 0u, status[1]);
+            EXPECT_EQ(0x11111111u, effects[0].dwBrightValue) << "none of them taken";
+        }
+    }
+}
+
 // ---- the encoding ability document ----
 
 std::string StreamXml(const std::string& encodeTypes, int resolutions, const std::string& frameRates, int maxRate) {

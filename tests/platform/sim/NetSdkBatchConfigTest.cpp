@@ -20,6 +20,11 @@ struct SPair {
 };
 
 void PutWord(uint8_t* at, size_t offset, uint32_t value) { std::memcpy(at + offset, &value, 4); }
+uint32_t GetWord(const uint8_t* at, size_t offset) {
+    uint32_t value = 0;
+    std::memcpy(&value, at + offset, 4);
+    return value;
+}
 
 std::vector<SPair> Pairs() {
     auto channelAt = [](size_t offset) {
@@ -102,6 +107,20 @@ TEST_F(NetSdkBatchConfigTest, FailuresHitOneItemOrTheWholeCall) {
     // Only the next batch.
     ASSERT_TRUE(NET_DVR_GetDeviceConfig(m_login, 3216, 3, conds, sizeof(conds), status, records, sizeof(records)));
     EXPECT_EQ(status[1], 0u);
+
+    // A part answer goes through with the stated size word, on the next
+    // read only: a write leaves it for the read after it.
+    for (auto& record : records) {
+        PutWord(record, 0, 116);
+    }
+    simctl::AnswerBatchItemPart(2, 58);
+    ASSERT_TRUE(NET_DVR_SetDeviceConfig(m_login, 3217, 3, conds, sizeof(conds), status, records, sizeof(records)));
+    ASSERT_TRUE(NET_DVR_GetDeviceConfig(m_login, 3216, 3, conds, sizeof(conds), status, records, sizeof(records)));
+    EXPECT_EQ((std::vector<DWORD>{0, 0, 0}), std::vector<DWORD>(status, status + 3));
+    EXPECT_EQ(116u, GetWord(records[1], 0));
+    EXPECT_EQ(58u, GetWord(records[2], 0));
+    ASSERT_TRUE(NET_DVR_GetDeviceConfig(m_login, 3216, 3, conds, sizeof(conds), status, records, sizeof(records)));
+    EXPECT_EQ(116u, GetWord(records[2], 0)) << "the device keeps its whole record";
 
     simctl::FailNextCall("NET_DVR_GetDeviceConfig", NET_DVR_NETWORK_RECV_TIMEOUT, 1, 3216);
     EXPECT_FALSE(NET_DVR_GetDeviceConfig(m_login, 3216, 3, conds, sizeof(conds), status, records, sizeof(records)));

@@ -3,10 +3,14 @@
 // per-channel accessor take it as a failed read, recorded as wrong data from
 // the device, keep the copies they had and send nothing back on a save. A
 // batch answer whose call went through with an item refused is that item's
-// failed read or write, recorded with the item's status.
+// failed read or write, recorded with the item's status; one whose item
+// states half its record in its size word is that item's failed read, as a
+// part-record is.
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -18,6 +22,7 @@
 #include "AbsStreamConfigWithSameGet.h"
 #include "AccessorTestFixture.h"
 #include "AnalogRealDataConfig.h"
+#include "BatchConfigRows.h"
 #include "CDevConfigUnify.h"
 #include "CertInfoConfig.h"
 #include "FTPV40Config.h"
@@ -405,12 +410,27 @@ TEST_F(PartRecordTest, EveryOwnReadTakesAPartRecordAsAFailedRead) {
 constexpr uint32_t kFtpGet = 6162;
 constexpr int kItemRefused = NET_DVR_DVROPRATEFAILED;
 
+// What the device does to the item of the next batch: answers it, refuses
+// it, or sends it whole by the count with a size word of half the record.
+enum class EItemFault { None, Refused, Part };
+
+template <class Record>
+void FaultNextItem(EItemFault fault) {
+    if (fault == EItemFault::Refused) {
+        simctl::FailBatchItem(0, kItemRefused);
+    } else if (fault == EItemFault::Part) {
+        simctl::AnswerBatchItemPart(0, sizeof(Record) / 2);
+    }
+}
+
 struct SBatchRow {
     const char* what;
-    // Runs the accessor's batch call (its item refused when `refused`) and
-    // checks that a refused item left nothing taken; the call's outcome,
+    // Whether the row reads (a part answer is one of a read).
+    bool reads;
+    // Runs the accessor's batch call (its item faulted as `fault` says) and
+    // checks that a faulted item left nothing taken; the call's outcome,
     // true when the accessor took the item.
-    std::function<bool(LONG login, bool refused)> run;
+    std::function<bool(LONG login, EItemFault fault)> run;
 };
 
 std::vector<uint8_t> FtpBlock(int server) {
@@ -420,13 +440,14 @@ std::vector<uint8_t> FtpBlock(int server) {
 }
 
 template <class Ftp>
-bool FtpRead(LONG login, bool refused) {
+bool FtpRead(LONG login, EItemFault fault) {
     Ftp ftp;
     ftp.SetUserID(login);
     NET_DVR_FTPCFG_V40 shown;
     std::memset(&shown, 0x11, sizeof(shown));
+    FaultNextItem<NET_DVR_FTPCFG_V40>(fault);
     const bool read = ftp.GetConfig(&shown, 0) == 1;
-    if (refused) {
+    if (fault != EItemFault::None) {
         EXPECT_EQ(0x11, reinterpret_cast<const uint8_t*>(&shown)[sizeof(shown) - 1]) << "nothing of the item shown";
         // Read again, the device's server is there: the failure was the item's.
         EXPECT_EQ(1, ftp.GetConfig(&shown, 1));
@@ -435,7 +456,8 @@ bool FtpRead(LONG login, bool refused) {
 }
 
 template <class Ftp>
-bool FtpWrite(LONG login, bool refused) {
+bool FtpWrite(LONG login, EItemFault fault) {
+    const bool refused = fault == EItemFault::Refused;
     const int server = std::is_same<Ftp, YKConfig::FTPV40Config>::value ? 0 : 1;
     Ftp ftp;
     ftp.SetUserID(login);
@@ -467,7 +489,7 @@ NET_DVR_CERT_INFO HttpsCertificateRequest() {
     return made;
 }
 
-bool HubCertificateRead(LONG login, bool refused) {
+bool HubCertificateRead(LONG login, EItemFault fault) {
     YKConfig::CDevConfigUnify hub(1);
     EXPECT_EQ(1, hub.SetUserID(login));
     NET_DVR_CERT_INFO made = HttpsCertificateRequest();
@@ -475,18 +497,16 @@ bool HubCertificateRead(LONG login, bool refused) {
     NET_DVR_CERT_PARAM param = made.struCertParam;
     NET_DVR_CERT_INFO info;
     std::memset(&info, 0x11, sizeof(info));
-    if (refused) {
-        simctl::FailBatchItem(0, kItemRefused);
-    }
+    FaultNextItem<NET_DVR_CERT_INFO>(fault);
     const int read = hub.GetCertInfo(login, &param, &info);
-    if (refused) {
+    if (fault != EItemFault::None) {
         EXPECT_EQ(YKConfig::CDevConfigUnify::kCertItemFailed, read) << "a failed read, not an absent certificate";
         EXPECT_EQ(0x11, info.struCertName.byCommonName[0]) << "no certificate of the failed item";
     }
     return read == 0;
 }
 
-bool AccessorCertificateRead(LONG login, bool refused) {
+bool AccessorCertificateRead(LONG login, EItemFault fault) {
     YKConfig::CertInfoConfig accessor;
     accessor.SetUserID(login);
     NET_DVR_CERT_INFO made = HttpsCertificateRequest();
@@ -494,17 +514,15 @@ bool AccessorCertificateRead(LONG login, bool refused) {
     NET_DVR_CERT_PARAM param = made.struCertParam;
     NET_DVR_CERT_INFO info;
     std::memset(&info, 0x11, sizeof(info));
-    if (refused) {
-        simctl::FailBatchItem(0, kItemRefused);
-    }
+    FaultNextItem<NET_DVR_CERT_INFO>(fault);
     const bool read = accessor.GetCertInfo(&param, &info) == 1;
-    if (refused) {
+    if (fault != EItemFault::None) {
         EXPECT_EQ(0x11, info.struCertName.byCommonName[0]) << "no certificate of the failed item";
     }
     return read;
 }
 
-bool HubDefaultEffectRead(LONG login, bool refused) {
+bool HubDefaultEffectRead(LONG login, EItemFault fault) {
     YKConfig::CDevConfigUnify hub(1);
     EXPECT_EQ(1, hub.SetUserID(login));
     NET_DVR_DEFAULT_VIDEO_COND condition{};
@@ -513,12 +531,12 @@ bool HubDefaultEffectRead(LONG login, bool refused) {
     NET_DVR_VIDEO_EFFECT effect;
     std::memset(&effect, 0x11, sizeof(effect));
     unsigned int status = 0;
-    if (refused) {
-        simctl::FailBatchItem(0, kItemRefused);
-    }
+    FaultNextItem<NET_DVR_VIDEO_EFFECT>(fault);
     const bool read = hub.GetDefaultVideoEffect(1, &condition, &effect, status) == 1;
-    if (refused) {
+    if (fault == EItemFault::Refused) {
         EXPECT_EQ(static_cast<unsigned>(kItemRefused), status) << "the item's status is handed on";
+    }
+    if (fault != EItemFault::None) {
         EXPECT_EQ(0x11111111u, effect.dwBrightValue) << "no effect of the failed item";
     }
     return read;
@@ -526,40 +544,116 @@ bool HubDefaultEffectRead(LONG login, bool refused) {
 
 std::vector<SBatchRow> BatchRows() {
     return {
-        {"the first FTP server, read",
-         [](LONG login, bool refused) {
-             if (refused) {
-                 simctl::FailBatchItem(0, kItemRefused);
-             }
-             return FtpRead<YKConfig::FTPV40Config>(login, refused);
-         }},
-        {"the second FTP server, read",
-         [](LONG login, bool refused) {
-             if (refused) {
-                 simctl::FailBatchItem(0, kItemRefused);
-             }
-             return FtpRead<YKConfig::SecondFTPV40Config>(login, refused);
-         }},
-        {"the first FTP server, written", FtpWrite<YKConfig::FTPV40Config>},
-        {"the second FTP server, written", FtpWrite<YKConfig::SecondFTPV40Config>},
-        {"the hub's certificate read", HubCertificateRead},
-        {"the certificate accessor's read", AccessorCertificateRead},
-        {"the hub's default video effect", HubDefaultEffectRead},
+        {"the first FTP server, read", true, FtpRead<YKConfig::FTPV40Config>},
+        {"the second FTP server, read", true, FtpRead<YKConfig::SecondFTPV40Config>},
+        {"the first FTP server, written", false, FtpWrite<YKConfig::FTPV40Config>},
+        {"the second FTP server, written", false, FtpWrite<YKConfig::SecondFTPV40Config>},
+        {"the hub's certificate read", true, HubCertificateRead},
+        {"the certificate accessor's read", true, AccessorCertificateRead},
+        {"the hub's default video effect", true, HubDefaultEffectRead},
     };
 }
 
-TEST_F(PartRecordTest, EveryBatchAccessorTakesARefusedItemAsAFailedReadOrWrite) {
+// A refused item, and one that goes through with a size word of half its
+// record (part of the record, as a byte-count read short by half is), are
+// each a failed read or write of that item, recorded with the item's status
+// or as wrong data from the device, and nothing of the item is taken. A part
+// answer is one of a read.
+TEST_F(PartRecordTest, EveryBatchAccessorTakesARefusedOrPartItemAsAFailedReadOrWrite) {
     simctl::LeaveMarkerOnFailedRead(true);
     for (const SBatchRow& row : BatchRows()) {
-        for (const bool refused : {false, true}) {
-            SCOPED_TRACE(std::string(row.what) + (refused ? ", item refused" : ", item answered"));
+        for (const EItemFault fault : {EItemFault::None, EItemFault::Refused, EItemFault::Part}) {
+            if (fault == EItemFault::Part && !row.reads) {
+                continue;
+            }
+            SCOPED_TRACE(std::string(row.what) + (fault == EItemFault::Refused ? ", item refused"
+                                                  : fault == EItemFault::Part  ? ", half a size"
+                                                                               : ", item answered"));
             CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 77);
             simctl::ClearCallLog();
-            EXPECT_EQ(!refused, row.run(m_login, refused));
-            EXPECT_EQ(refused ? Pair(1, kItemRefused) : Pair(0, 77), Error());
+            EXPECT_EQ(fault == EItemFault::None, row.run(m_login, fault));
+            const uint64_t recorded = fault == EItemFault::Refused ? Pair(1, kItemRefused)
+                                      : fault == EItemFault::Part  ? Pair(1, NET_DVR_NETWORK_ERRORDATA)
+                                                                   : Pair(0, 77);
+            EXPECT_EQ(recorded, Error());
         }
     }
     simctl::LeaveMarkerOnFailedRead(false);
+}
+
+// A condition the simulated recorder has for each batch row: its first
+// channel, alarm input, centre group or local sensor's first variable.
+std::vector<uint8_t> RowCondition(const YKConfig::SBatchConfigRow& row) {
+    std::vector<uint8_t> bytes(row.conditionSize, 0);
+    const std::string name = row.className;
+    auto put = [&bytes](size_t at, uint32_t value) { std::memcpy(&bytes[at], &value, sizeof(value)); };
+    if (name == "ReportModeConfig") {
+        put(0, 1);
+        return bytes;
+    }
+    put(0, row.conditionSize);
+    if (name == "AlarmPointParamConfig") {
+        bytes[offsetof(NET_DVR_INPUT_INFO, byChannelType)] = 1;
+        put(offsetof(NET_DVR_INPUT_INFO, dwChannel), 1);
+        put(offsetof(NET_DVR_INPUT_INFO, dwVariableNo), 1);
+    } else if (name == "GBTAlarmInConfig") {
+        put(offsetof(NET_DVR_ALARMIN_INFO, dwAlarmInNum), 1);
+    } else if (name == "GBTChanInfoConfig") {
+        put(offsetof(NET_DVR_STREAM_INFO, dwChannel), 1);
+    } else if (name == "MultiStreamConfig") {
+        put(offsetof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG_COND, struStreamInfo), sizeof(NET_DVR_STREAM_INFO));
+        put(offsetof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG_COND, struStreamInfo) +
+                offsetof(NET_DVR_STREAM_INFO, dwChannel),
+            1);
+    } else if (name == "ROIConfig") {
+        put(offsetof(NET_DVR_ROI_DETECT_COND, struStreamInfo), sizeof(NET_DVR_STREAM_INFO));
+        put(offsetof(NET_DVR_ROI_DETECT_COND, struStreamInfo) + offsetof(NET_DVR_STREAM_INFO, dwChannel), 1);
+        put(offsetof(NET_DVR_ROI_DETECT_COND, dwRoiID), 1);
+    } else {
+        put(offsetof(NET_DVR_CHANNEL_GROUP, dwChannel), 1);
+    }
+    return bytes;
+}
+
+// Every batch row (each record led by a size word), its item answered whole
+// and then with half a size: the part is the item's failed read, its slot
+// left alone, and a save after it sends nothing; whole, a save of an edit
+// goes out, so a row whose condition the device lacks cannot pass.
+TEST_F(PartRecordTest, EveryBatchRowTakesAPartItemAsAFailedRead) {
+    for (const YKConfig::SBatchConfigRow& row : YKConfig::BatchConfigRows()) {
+        // Its record is larger than a pool lends: no transfer reaches the SDK.
+        if (std::string(row.className) == "SnapshotV40Config") {
+            continue;
+        }
+        for (const bool part : {false, true}) {
+            SCOPED_TRACE(std::string(row.className) + (part ? ", half a size" : ", whole"));
+            std::unique_ptr<YKConfig::BatchConfigInterface> accessor(row.create());
+            ASSERT_NE(nullptr, accessor);
+            accessor->SetUserID(m_login);
+            std::vector<uint8_t> condition = RowCondition(row);
+            std::vector<uint8_t> record(row.recordSize, 0x11);
+            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 77);
+            simctl::ClearCallLog();
+            if (part) {
+                simctl::AnswerBatchItemPart(0, row.recordSize / 2);
+            }
+            const std::map<int, int> failed = accessor->GetConfigWithError(record.data(), condition.data(), 1, 0);
+            if (part) {
+                EXPECT_EQ((std::map<int, int>{{0, NET_DVR_NETWORK_ERRORDATA}}), failed);
+                EXPECT_EQ(Pair(1, NET_DVR_NETWORK_ERRORDATA), Error()) << "wrong data from the device";
+                EXPECT_EQ(0x11, record[row.recordSize - 1]) << "the slot keeps what it held";
+                accessor->UpdateToDevice(condition.data(), 1);
+            } else {
+                EXPECT_TRUE(failed.empty());
+                EXPECT_EQ(Pair(0, 77), Error());
+                EXPECT_EQ(row.recordSize, *reinterpret_cast<const uint32_t*>(record.data()));
+                record[row.recordSize - 1] ^= 0x01;
+                ASSERT_EQ(1, accessor->SetConfig(record.data(), condition.data(), 1));
+                EXPECT_EQ(1, accessor->UpdateToDevice(condition.data(), 1));
+            }
+            EXPECT_EQ(part ? 0u : 1u, simctl::CountCalls("NET_DVR_SetDeviceConfig"));
+        }
+    }
 }
 
 }  // namespace

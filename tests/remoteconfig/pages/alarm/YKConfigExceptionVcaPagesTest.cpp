@@ -527,6 +527,30 @@ TEST_F(ExceptionVcaPagesTest, DemoRecorderEnablesIpChannelOneForTheWholeWeek) {
     EXPECT_EQ(0xFFFFFFFFu, sent.dwRelAlarmOut[0]);
 }
 
+// The device answers the channel's record whole by the count but states
+// half of it in its size word: part of the record, told once as the
+// setting's failed read, and an untouched Apply sends nothing of it.
+TEST_F(ExceptionVcaPagesTest, VcaTellsAPartRecordOnceAndNeverSendsIt) {
+    NET_DVR_VCA_DETION_CFG held = VcaFreshRecord();
+    held.dwSize = sizeof(held) / 2;
+    ASSERT_NO_FATAL_FAILURE(VcaSeedDevice(kDemoRecorderId, 33, held));
+    simctl::ClearCallLog();
+    CEventVCADetectConfig* page = OpenVca();
+    ASSERT_NE(nullptr, page);
+    EXPECT_EQ(1u, ExcCalls("NET_DVR_GetDeviceConfig", kVcaGet));
+    const std::vector<std::string> errors = Errors();
+    ASSERT_EQ(1u, errors.size());
+    EXPECT_EQ(0u, errors[0].rfind("Error: Get VCA Exception failed.", 0)) << errors[0];
+    EXPECT_FALSE(page->RecordRead());
+    EXPECT_FALSE(VcaApply()->isEnabled());
+    page->OnBtnSaveVCADetect();
+    EXPECT_TRUE(TakeEvents().empty());
+    EXPECT_EQ(0u, ExcCalls("NET_DVR_SetDeviceConfig", kVcaSet));
+    NET_DVR_VCA_DETION_CFG kept{};
+    ASSERT_TRUE(VcaDeviceRecord(kDemoRecorderId, 33, kept));
+    EXPECT_EQ(sizeof(kept) / 2, kept.dwSize) << "the device keeps what it had";
+}
+
 TEST_F(ExceptionVcaPagesTest, VcaApplyClearsBitsWithoutABoxAndKeepsRowsOfAnUncheckedTrigger) {
     NET_DVR_VCA_DETION_CFG seeded = VcaFreshRecord();
     seeded.byEnable = 1;

@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include "CDevConfigUnify.h"
+#include "CYKRemErrorCode.h"
 #include "ConfigWithDevThread.h"
 #include "DebugOutputOn.h"
 #include "ipc/IPChannelPageRules.h"
@@ -321,6 +322,66 @@ TEST_F(DeviceChannelsPageTest, ASelectionPastAStartAtEitherEndOfIntIsNumberedOnl
         EXPECT_TRUE(Button("m_pDigitalRemBtn")->isEnabled()) << "no ability entry of its own";
         EXPECT_EQ(s.numbered, Button("m_pIPCNetCfgBtn")->isEnabled());
         EXPECT_EQ(s.numbered, Button("m_pIPCPasswordCfgBtn")->isEnabled());
+    }
+}
+
+// A channel past a start of INT32_MAX has no device channel number: each
+// operation that would address it by one refuses, naming its setting and
+// no error code, as no device call failed (its buttons are off, so the
+// page's calls are made directly). The error pair the thread holds from
+// before is another call's and is not shown.
+TEST_F(DeviceChannelsPageTest, AChannelNoIntNumbersIsRefusedWithoutAnErrorCode) {
+    std::vector<uint8_t> block;
+    ASSERT_TRUE(simctl::ReadDeviceConfig(kDemoRecorderId, kGroupGet, 0, &block));
+    ASSERT_EQ(sizeof(NET_DVR_IPPARACFG_V40), block.size());
+    const int32_t start = INT32_MAX;
+    std::memcpy(block.data() + offsetof(NET_DVR_IPPARACFG_V40, lStartDigitalChan), &start, 4);
+    ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoRecorderId, kGroupGet, 0, block));
+    OpenChannels(kDemoRecorder, start, true);
+    TakeEvents();
+    const int row = RowOf(1);
+    ASSERT_GE(row, 0);
+    m_dialogAnswer = [](QDialog& dialog) {
+        if (auto* modify = dynamic_cast<YKConfig::CIPCParameter*>(&dialog)) {
+            modify->m_bPoeModeChanged = true;
+            modify->m_struPoeAddMode.dwSize = sizeof(modify->m_struPoeAddMode);
+            modify->m_struPoeAddMode.byAddMode = 1;
+            return 1;
+        }
+        if (auto* net = dynamic_cast<YKConfig::CIPCConfig*>(&dialog)) {
+            net->m_struIPCNetCfg = YKConfig::IpcNetConfigRules::Record(net->Address(), 8000);
+            net->m_bNetChanged = true;
+            return 1;
+        }
+        if (auto* password = dynamic_cast<YKConfig::CIPCPawwsord*>(&dialog)) {
+            password->m_strNewPassword = QStringLiteral("Yard54321x");
+            return 1;
+        }
+        if (auto* activate = dynamic_cast<CActivedIPCDlg*>(&dialog)) {
+            activate->m_bUseNewPassword = false;
+            return 1;
+        }
+        return 0;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> press;
+        const char* told;
+    } cases[] = {
+        {"PoE add mode", [this] { m_window->ModifyIPC(); }, "Error: Get PoE add mode failed."},
+        {"network", [this] { m_window->OnShowIPCConfig(); }, "Error: Save IP camera network parameters failed."},
+        {"password", [this] { m_window->OnShowIPCPasswordCfg(); }, "Error: Save IP camera password failed."},
+        {"activation", [this] { m_window->OnActivedIPC(); }, "Error: Save IP camera activation failed."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeCurrent(row);
+        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, NET_DVR_DVROPRATEFAILED);
+        simctl::ClearCallLog();
+        c.press();
+        EXPECT_EQ(std::vector<std::string>{c.told}, TakeEvents());
+        EXPECT_EQ(0u, simctl::CountCalls("NET_DVR_SetDVRConfig"));
+        EXPECT_EQ(0u, simctl::CountCalls("NET_DVR_SetSTDConfig"));
     }
 }
 

@@ -388,6 +388,40 @@ TEST_F(FtpSnmpPageTest, FtpSecondServerThatCouldNotBeReadIsNeverWritten) {
     EXPECT_EQ(1, FtpOf(1).enable);
 }
 
+// The device answers the second server's read and write but refuses the
+// server's item: each told in one box by the second server's name, as the
+// main server's failures are by the page's.
+TEST_F(FtpSnmpPageTest, FtpSecondServersRefusedItemsAreToldByItsName) {
+    ASSERT_NE(nullptr, Open());
+    // The main server already in the hub's copy: the visit's one batch is
+    // the second server's.
+    ASSERT_EQ(1, m_window->GetDevConfigUnify()->GetConfig(70, nullptr, 0));
+    TakeEvents();
+    simctl::ClearCallLog();
+    simctl::FailBatchItem(0, NET_DVR_DVROPRATEFAILED);
+    CFTPSettings* page = Ftp();
+    ASSERT_NE(nullptr, page);
+    EXPECT_EQ(1u, FtpReads());
+    EXPECT_FALSE(page->SecondRead());
+    std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(1u, events.size());
+    EXPECT_EQ(0u, events[0].rfind("Error: Get Second FTP Server failed.", 0)) << events[0];
+
+    Away();
+    ASSERT_EQ(page, Ftp());
+    EXPECT_TRUE(TakeEvents().empty());
+    ASSERT_TRUE(page->SecondRead());
+    FillSecond(page);
+    simctl::ClearCallLog();
+    simctl::FailBatchItem(0, NET_DVR_DVROPRATEFAILED);
+    Apply(page)->click();
+    EXPECT_EQ(1u, FtpWrites()) << "the main server is unchanged";
+    events = TakeEvents();
+    ASSERT_EQ(1u, events.size());
+    EXPECT_EQ(0u, events[0].rfind("Error: Save Second FTP Server failed.", 0)) << events[0];
+    EXPECT_EQ(0, FtpOf(1).enable) << "the device kept its server";
+}
+
 TEST_F(FtpSnmpPageTest, FtpFailingWritesShowTheErrorAndTheMainFailureKeepsTheSecondBack) {
     ASSERT_NE(nullptr, Open());
     CFTPSettings* page = Ftp();

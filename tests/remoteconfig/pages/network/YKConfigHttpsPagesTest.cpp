@@ -189,7 +189,7 @@ protected:
     void CreateRequest(CHTTPSCfg* page) {
         m_subject.host = "cctv.example.net";
         Ui(page).m_pbtnCreateRequest->click();
-        ASSERT_TRUE(page->CertList().at(1).first);
+        ASSERT_TRUE(page->CertList().at(1).Present());
     }
     // Holds the clock, so the polls and the device's script follow it.
     static void HoldClock() { simctl::SetTime(kHeldAt); }
@@ -433,7 +433,7 @@ TEST_F(HttpsPageTest, TheInstalledCertificateIsShownAsItsBytesSayAndMadeAnew) {
     Ui(page).m_pbtnRemoveSelfSigned->click();
     EXPECT_EQ(std::vector<std::string>{"6139"}, CertCommands());
     EXPECT_TRUE(simctl::CertificatePem(kDemoRecorderId, 1).empty());
-    EXPECT_FALSE(page->CertList().at(0).first);
+    EXPECT_FALSE(page->CertList().at(0).Present());
     EXPECT_TRUE(Ui(page).m_ptextEdit_SelfSigned->toPlainText().isEmpty());
     EXPECT_TRUE(Ui(page).m_pbtnCreateSelfSigned->isEnabled());
 
@@ -454,7 +454,7 @@ TEST_F(HttpsPageTest, TheInstalledCertificateIsShownAsItsBytesSayAndMadeAnew) {
     EXPECT_EQ(QString::fromStdString(ExpectedInstalledText(made)), Ui(page).m_ptextEdit_SelfSigned->toPlainText());
     EXPECT_EQ(QStringLiteral("Subject: C: NL, O: Harbour, H/IP: nvr.example.net, EM: cctv@example.net"),
               Ui(page).m_ptextEdit_SelfSigned->toPlainText().section(QLatin1Char('\n'), 0, 0));
-    EXPECT_EQ(0, page->CertList().at(0).second.byPassword[0]) << "the page keeps no password";
+    EXPECT_EQ(0, page->CertList().at(0).info.byPassword[0]) << "the page keeps no password";
 
     // A failing creation still reads both again.
     ASSERT_TRUE(Ui(page).m_pbtnRemoveSelfSigned->isEnabled());
@@ -466,7 +466,7 @@ TEST_F(HttpsPageTest, TheInstalledCertificateIsShownAsItsBytesSayAndMadeAnew) {
     ASSERT_EQ(2u, events.size());
     EXPECT_EQ(0u, events[1].find("Error: ")) << events[1];
     EXPECT_EQ((std::vector<std::string>{"6138", "6147", "6147"}), CertCommands());
-    EXPECT_FALSE(page->CertList().at(0).first);
+    EXPECT_FALSE(page->CertList().at(0).Present());
 }
 
 // The device answers the certificate read but refuses its item: a failed
@@ -483,16 +483,130 @@ TEST_F(HttpsPageTest, ACertificateWhoseItemWasRefusedIsToldAndNotShown) {
     const std::vector<std::string> events = TakeEvents();
     ASSERT_EQ(1u, events.size()) << "told once for the pair";
     EXPECT_EQ(0u, events[0].find("Error: ")) << events[0];
-    EXPECT_FALSE(page->CertList().at(0).first);
+    EXPECT_EQ(YKConfig::ECertState::Unread, page->CertList().at(0).state) << "not taken as gone";
     EXPECT_TRUE(Ui(page).m_ptextEdit_SelfSigned->toPlainText().isEmpty()) << "no certificate of zeros";
     EXPECT_FALSE(Ui(page).m_pcheckBox_HTTPS->isEnabled());
 
     // Read again on the next visit, the device's certificate is there.
     Revisit();
     EXPECT_TRUE(TakeEvents().empty());
-    EXPECT_TRUE(page->CertList().at(0).first);
+    EXPECT_TRUE(page->CertList().at(0).Present());
     EXPECT_EQ(QString::fromStdString(ExpectedInstalledText(simctl::CertificatePem(kDemoRecorderId, 1))),
               Ui(page).m_ptextEdit_SelfSigned->toPlainText());
+}
+
+// A certificate whose read was refused is not known to be absent: nothing
+// that would make, install or remove one is offered for it, until a read
+// of it succeeds. A certificate the device has not got keeps its buttons.
+TEST_F(HttpsPageTest, AnUnreadCertificateIsOfferedForNothing) {
+    struct SButtons {
+        bool createSelfSigned;
+        bool removeSelfSigned;
+        bool createRequest;
+        bool removeRequest;
+        bool download;
+        bool upload;
+    };
+    auto buttonsOf = [](CHTTPSCfg* page) {
+        YKConfig::Ui_CHTTPSCfg& ui = Ui(page);
+        return SButtons{ui.m_pbtnCreateSelfSigned->isEnabled(),    ui.m_pbtnRemoveSelfSigned->isEnabled(),
+                        ui.m_pbtnCreateRequest->isEnabled(),       ui.m_pbtnRemoveRequest->isEnabled(),
+                        ui.m_pBtnCertificateDownload->isEnabled(), ui.m_pBtnCertificateUpload->isEnabled()};
+    };
+    auto expectButtons = [&buttonsOf](CHTTPSCfg* page, const SButtons& want) {
+        const SButtons have = buttonsOf(page);
+        EXPECT_EQ(want.createSelfSigned, have.createSelfSigned) << "Create";
+        EXPECT_EQ(want.removeSelfSigned, have.removeSelfSigned) << "Remove";
+        EXPECT_EQ(want.createRequest, have.createRequest) << "Create Request";
+        EXPECT_EQ(want.removeRequest, have.removeRequest) << "Remove Request";
+        EXPECT_EQ(want.download, have.download) << "Download";
+        EXPECT_EQ(want.upload, have.upload) << "Upload";
+        EXPECT_EQ(want.upload, Ui(page).m_pCertificatePath_Upload->isEnabled()) << "the upload picker";
+        EXPECT_EQ(want.download, Ui(page).m_pCertificatePath_Download->isEnabled()) << "the download picker";
+    };
+    ASSERT_NE(nullptr, Open());
+    TakeEvents();
+
+    // HTTPS off, the installed certificate's item refused, no request.
+    simctl::FailBatchItem(0, NET_DVR_DVROPRATEFAILED);
+    CHTTPSCfg* page = Page();
+    ASSERT_NE(nullptr, page);
+    {
+        SCOPED_TRACE("installed unread, no request");
+        const std::vector<std::string> events = TakeEvents();
+        ASSERT_EQ(1u, events.size());
+        EXPECT_EQ(0u, events[0].rfind("Error: Get Installed Certificate failed.", 0)) << events[0];
+        EXPECT_TRUE(Ui(page).m_ptextEdit_SelfSigned->toPlainText().isEmpty());
+        expectButtons(page, {false, false, true, false, false, false});
+        // Pressed anyway, as a caller might: nothing reaches the device.
+        simctl::ClearCallLog();
+        page->OnRemoveSelfSignedClicked();
+        EXPECT_TRUE(CertCommands().empty());
+        EXPECT_TRUE(TakeEvents().empty());
+    }
+
+    // The same with the request read: still nothing to install over it.
+    Revisit();
+    CreateRequest(page);
+    TakeEvents();
+    simctl::FailBatchItem(0, NET_DVR_DVROPRATEFAILED);
+    Revisit();
+    {
+        SCOPED_TRACE("installed unread, request read");
+        EXPECT_EQ(1u, TakeEvents().size());
+        EXPECT_FALSE(Ui(page).m_ptextEdit_Request->toPlainText().isEmpty());
+        expectButtons(page, {false, false, false, true, true, false});
+    }
+
+    // A read that succeeds gives the buttons back.
+    Revisit();
+    {
+        SCOPED_TRACE("both read");
+        EXPECT_TRUE(TakeEvents().empty());
+        expectButtons(page, {false, true, false, true, true, false});
+    }
+
+    // No installed certificate (the device refuses the call: it has none)
+    // and the request's item refused: Create stays, nothing of the request.
+    NET_DVR_CERT_PARAM installed{};
+    installed.dwSize = sizeof(installed);
+    installed.wCertFunc = 1;
+    installed.wCertType = 1;
+    ASSERT_TRUE(NET_DVR_RemoteControl(m_login, 6139, &installed, sizeof(installed)));
+    simctl::FailBatchItem(0, NET_DVR_DVROPRATEFAILED);
+    Revisit();
+    {
+        SCOPED_TRACE("installed absent, request unread");
+        const std::vector<std::string> events = TakeEvents();
+        ASSERT_EQ(1u, events.size());
+        EXPECT_EQ(0u, events[0].rfind("Error: Get Certificate Request failed.", 0)) << events[0];
+        EXPECT_TRUE(Ui(page).m_ptextEdit_Request->toPlainText().isEmpty());
+        expectButtons(page, {true, false, false, false, false, false});
+        simctl::ClearCallLog();
+        page->OnRemoveCertRequestClicked();
+        page->OnDownloadCertificateClicked();
+        page->OnUploadCertificateClicked();
+        EXPECT_TRUE(CertCommands().empty());
+        EXPECT_EQ(0, simctl::OpenTransfers());
+    }
+
+    // A creation that fails and then reads a refused item again: one box
+    // for the one press.
+    Revisit();
+    TakeEvents();
+    simctl::ClearCallLog();
+    simctl::FailNextCall("NET_DVR_RemoteControl", NET_DVR_DVROPRATEFAILED);
+    simctl::FailBatchItem(0, NET_DVR_DVROPRATEFAILED);
+    Ui(page).m_pbtnCreateSelfSigned->click();
+    {
+        SCOPED_TRACE("a failed creation re-reading a refused item");
+        EXPECT_EQ((std::vector<std::string>{"6138", "6147", "6147"}), CertCommands());
+        const std::vector<std::string> events = TakeEvents();
+        ASSERT_EQ(2u, events.size()) << "the dialog and one box";
+        EXPECT_EQ("certificate dialog Create Certificate", events[0]);
+        EXPECT_EQ(0u, events[1].find("Error: ")) << events[1];
+        expectButtons(page, {true, false, false, false, false, false});
+    }
 }
 
 TEST_F(HttpsPageTest, ARequestShowsWhatWasEnteredWithoutAReadAndIsRemovedAgain) {
@@ -516,7 +630,7 @@ TEST_F(HttpsPageTest, ARequestShowsWhatWasEnteredWithoutAReadAndIsRemovedAgain) 
     simctl::FailNextCall("NET_DVR_RemoteControl", NET_DVR_DVROPRATEFAILED);
     Ui(page).m_pbtnRemoveRequest->click();
     ASSERT_EQ(1u, TakeEvents().size());
-    EXPECT_TRUE(page->CertList().at(1).first) << "a failed removal keeps the entry";
+    EXPECT_TRUE(page->CertList().at(1).Present()) << "a failed removal keeps the entry";
     Ui(page).m_pbtnRemoveRequest->click();
     EXPECT_TRUE(TakeEvents().empty());
     EXPECT_EQ((std::vector<std::string>{"6139", "6139"}), CertCommands());
@@ -635,7 +749,7 @@ TEST_F(HttpsPageTest, OnlyACertificateSignedOverTheRequestIsInstalled) {
     ASSERT_EQ(1u, refused.size());
     EXPECT_EQ("Error: Error code is XRNetSDK.dll[29].(Device operation failed.)", refused[0]);
     EXPECT_TRUE(simctl::CertificatePem(kDemoRecorderId, 1).empty());
-    EXPECT_FALSE(page->CertList().at(0).first);
+    EXPECT_FALSE(page->CertList().at(0).Present());
     EXPECT_TRUE(upload->isEnabled());
 
     // Signed over the request by the test's authority: installed, and shown

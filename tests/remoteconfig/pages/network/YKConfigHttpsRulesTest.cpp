@@ -19,6 +19,7 @@ namespace httpsrules {
 
 using YKConfig::CHTTPSCfgRules;
 using YKConfig::ECertificateField;
+using YKConfig::ECertState;
 using YKConfig::NetAppAbility;
 using YKConfig::SCertificateInput;
 using YKConfig::SCertificateRefusal;
@@ -201,23 +202,35 @@ TEST(HttpsCertificateDisplayRules, TheInstalledCertificatesThreeLines) {
 
 // The two button tables as one: self-signed by the HTTPS flag and the
 // installed certificate, request by the request; Upload only for a request
-// without an installed certificate.
+// without an installed certificate. A certificate whose read failed is
+// offered for nothing: neither made, nor installed over, nor removed.
 TEST(HttpsButtonRules, ByWhatTheDeviceHoldsAndTheHttpsFlag) {
+    constexpr ECertState A = ECertState::Absent;
+    constexpr ECertState P = ECertState::Present;
+    constexpr ECertState U = ECertState::Unread;
     const struct {
-        bool installed, request, on;
+        ECertState installed, request;
+        bool on;
         SHttpsButtons buttons;  // create/remove self-signed, create/remove request, download, upload
     } cases[] = {
-        {false, false, false, {true, false, true, false, false, false}},
-        {true, false, false, {false, true, true, false, false, false}},
-        {false, true, false, {true, false, false, true, true, true}},
-        {true, true, false, {false, true, false, true, true, false}},
-        {false, false, true, {false, false, true, false, false, false}},
-        {true, false, true, {false, false, true, false, false, false}},
-        {false, true, true, {false, false, false, true, true, true}},
-        {true, true, true, {false, false, false, true, true, false}},
+        {A, A, false, {true, false, true, false, false, false}},
+        {P, A, false, {false, true, true, false, false, false}},
+        {A, P, false, {true, false, false, true, true, true}},
+        {P, P, false, {false, true, false, true, true, false}},
+        {A, A, true, {false, false, true, false, false, false}},
+        {P, A, true, {false, false, true, false, false, false}},
+        {A, P, true, {false, false, false, true, true, true}},
+        {P, P, true, {false, false, false, true, true, false}},
+        {U, A, false, {false, false, true, false, false, false}},
+        {U, P, false, {false, false, false, true, true, false}},
+        {A, U, false, {true, false, false, false, false, false}},
+        {P, U, false, {false, true, false, false, false, false}},
+        {U, U, false, {false, false, false, false, false, false}},
+        {U, P, true, {false, false, false, true, true, false}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "installed " << c.installed << " request " << c.request << " on " << c.on);
+        SCOPED_TRACE(testing::Message() << "installed " << static_cast<int>(c.installed) << " request "
+                                        << static_cast<int>(c.request) << " on " << c.on);
         const SHttpsButtons b = CHTTPSCfgRules::Buttons(c.installed, c.request, c.on);
         EXPECT_EQ(c.buttons.createSelfSigned, b.createSelfSigned);
         EXPECT_EQ(c.buttons.removeSelfSigned, b.removeSelfSigned);
