@@ -483,6 +483,9 @@ TEST_F(AbilityCacheTest, AListingOfAFolderReplacedUnderItIsMadeAgainWhateverNumb
         EXPECT_EQ(record.GetAttribute(), "third") << "round " << rounds << (reused ? ", number reused" : "");
         EXPECT_EQ(files, kWholeFiles) << "round " << rounds << (reused ? ", number reused" : "");
         reusedRounds += reused ? 1 : 0;
+        if (HasFailure()) {
+            break;
+        }
     }
     RecordProperty("RoundsWithTheNumberReused", std::to_string(reusedRounds) + " of " + std::to_string(rounds));
     if (reusedRounds == 0) {
