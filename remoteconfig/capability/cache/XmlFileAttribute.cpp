@@ -3,38 +3,35 @@
 #include "AbilityPath.h"
 #include "Zul.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace YKConfig {
 
 namespace {
 constexpr const char* kAttributeMarkExtension = ".mark";
-// Listings of a folder replaced again and again before one ends unchanged;
-// the last one counts.
+// Listings of a folder replaced again and again before one ends with its
+// folder still in place.
 constexpr int kAttributeListings = 16;
 
-struct FolderIdentity {
-    bool known = false;
-    dev_t device = 0;
-    ino_t node = 0;
-    bool operator==(const FolderIdentity& other) const {
-        return known == other.known && device == other.device && node == other.node;
-    }
-};
+XmlFileAttribute::ListingSeam& ListingSeamSlot() {
+    static auto* seam = new XmlFileAttribute::ListingSeam;
+    return *seam;
+}
 
-FolderIdentity IdentityOf(const std::string& path) {
-    FolderIdentity identity;
-    struct stat info;
-    if (::stat(path.c_str(), &info) == 0) {
-        identity.known = true;
-        identity.device = info.st_dev;
-        identity.node = info.st_ino;
+void RunListingSeam(XmlFileAttribute::ListingStep step) {
+    const XmlFileAttribute::ListingSeam& seam = ListingSeamSlot();
+    if (seam) {
+        seam(step);
     }
-    return identity;
 }
 }  // namespace
+
+void XmlFileAttribute::SetListingSeam(ListingSeam seam) { ListingSeamSlot() = std::move(seam); }
 
 bool XmlFileAttribute::Init(std::string serial) {
     if (!IsCacheSerial(serial)) {
@@ -48,29 +45,42 @@ bool XmlFileAttribute::Init(std::string serial) {
     m_path = root + serial;
     // A writer of another process puts a whole folder in place with one
     // rename and only then empties the one it replaced; a listing of that
-    // one may have lost its documents midway. The path names another
-    // folder by then, so the listing is made again.
+    // one may have lost its documents midway, so it is made again.
     for (int listing = 0; listing < kAttributeListings; ++listing) {
-        const FolderIdentity before = IdentityOf(m_path);
-        if (!ListFolder()) {
-            return false;
-        }
-        if (before.known && before == IdentityOf(m_path)) {
-            break;
+        switch (ListFolder()) {
+            case Listing::Unopened:
+                return false;
+            case Listing::InPlace:
+                return !m_files.empty() && m_marks == 1;
+            case Listing::Replaced:
+                ForgetListing();
+                break;
         }
     }
-    return !m_files.empty() && m_marks == 1;
+    return false;
 }
 
-bool XmlFileAttribute::ListFolder() {
-    ZUL_DIR dir = ZUL_OpenDir(m_path.c_str());
-    if (dir == nullptr) {
-        return false;
+XmlFileAttribute::Listing XmlFileAttribute::ListFolder() {
+    // The folder is held by a descriptor of its own from before its listing
+    // until after the path is looked at again: while it is held its inode
+    // number cannot go to another folder, so the same number at the path
+    // means this folder, however soon the file system reuses numbers.
+    const int held = ::open(m_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (held < 0) {
+        return Listing::Unopened;
     }
-    m_files.clear();
-    m_attribute.clear();
-    m_createTime = 0;
-    m_marks = 0;
+    struct stat heldInfo;
+    // Listed through the descriptor, so that the entries and their kinds are
+    // the held folder's wherever the path points meanwhile, and the runtime
+    // still reports them (a mark's time is the runtime's).
+    const std::string heldPath = "/proc/self/fd/" + std::to_string(held);
+    ZUL_DIR dir = ::fstat(held, &heldInfo) == 0 ? ZUL_OpenDir(heldPath.c_str()) : nullptr;
+    if (dir == nullptr) {
+        ::close(held);
+        return Listing::Unopened;
+    }
+    ForgetListing();
+    RunListingSeam(ListingStep::Opened);
     ZUL_FILEINFO entry;
     while (ZUL_FindFileInDir(dir, &entry) == 0) {
         if (entry.isDirectory != 0 || entry.isLink != 0) {
@@ -87,7 +97,19 @@ bool XmlFileAttribute::ListFolder() {
         }
     }
     ZUL_CloseDir(dir);
-    return true;
+    struct stat placed;
+    const bool inPlace =
+        ::stat(m_path.c_str(), &placed) == 0 && placed.st_dev == heldInfo.st_dev && placed.st_ino == heldInfo.st_ino;
+    ::close(held);
+    RunListingSeam(ListingStep::Closed);
+    return inPlace ? Listing::InPlace : Listing::Replaced;
+}
+
+void XmlFileAttribute::ForgetListing() {
+    m_files.clear();
+    m_attribute.clear();
+    m_createTime = 0;
+    m_marks = 0;
 }
 
 void XmlFileAttribute::GetAllFile(std::vector<std::string>& names) const {

@@ -4,6 +4,7 @@
 #include "Public/GuiVariant.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,18 @@ public:
 
     // Reads the folder of that serial. True when it holds at least one
     // document and exactly one mark file. A serial that cannot name a cache
-    // folder is refused and leaves the record as it was.
+    // folder is refused and leaves the record as it was. A listing counts
+    // only when the folder listed was still in place before the listing let
+    // go of it; a folder replaced under every listing reads as absent.
     bool Init(std::string serial);
+
+    // A test's seam into each listing: run once the folder is open, before
+    // its first entry is read, and once it is let go. Another process's
+    // writer can be stepped there. Set it while no other thread lists;
+    // empty (the default) runs nothing.
+    enum class ListingStep { Opened, Closed };
+    using ListingSeam = std::function<void(ListingStep)>;
+    static void SetListingSeam(ListingSeam seam);
 
     std::string GetSerial() const { return m_serial; }
     std::string GetAttribute() const { return m_attribute; }
@@ -39,9 +50,14 @@ public:
     bool operator>(const XmlFileAttribute& other) const { return m_createTime > other.m_createTime; }
 
 private:
-    // One listing of the folder into the fields; false when it cannot be
-    // opened, which leaves them as they were.
-    bool ListFolder();
+    enum class Listing {
+        Unopened,  // the fields as they were
+        Replaced,  // another folder was in place by its end
+        InPlace,
+    };
+    // One listing of the folder into the fields.
+    Listing ListFolder();
+    void ForgetListing();
 
     std::string m_path;  // the cache root and the serial, no trailing "/"
     std::string m_serial;

@@ -4,6 +4,7 @@
 // A capability cache beside a pretend executable in a temporary folder.
 
 #include "ProcessFolder.h"
+#include "TestDir.h"
 #include "GetCurExeDir.h"
 #include "cache/AbilityPath.h"
 #include "Zul.h"
@@ -12,7 +13,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <string>
 #include <vector>
@@ -22,14 +22,14 @@ namespace abilitycache {
 class AbilityCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_exe.isValid());
-        YKConfig::SetCurExeDir(m_exe.path().toStdString());
+        YKConfig::SetCurExeDir(Exe());
         m_root = YKConfig::GetAbilityPath();
-        ASSERT_EQ(m_root, m_exe.path().toStdString() + "/Abilities/");
+        ASSERT_EQ(m_root, Exe() + "/Abilities/");
     }
     void TearDown() override { YKConfig::SetCurExeDir(kelotest::ProcessFolder()); }
 
-    std::string Exe() const { return m_exe.path().toStdString(); }
+    // Without a trailing "/".
+    std::string Exe() const { return m_exe.Path().substr(0, m_exe.Path().size() - 1); }
     const std::string& Root() const { return m_root; }
 
     static void Write(const std::string& path, const std::string& text) {
@@ -63,7 +63,7 @@ protected:
     }
 
 private:
-    QTemporaryDir m_exe;
+    kelotest::TestDir m_exe;
     std::string m_root;
 };
 

@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <string>
 #include <thread>
@@ -379,6 +381,152 @@ TEST_F(AbilityCacheTest, AnotherProcessFindsTheFolderAbsentOrWholeWhileItIsRewri
     EXPECT_GT(oddReads, 0) << "no read met a whole folder under \"odd\" while the writer ran";
     EXPECT_EQ(List(Root()), std::vector<std::string>{"SN1"});
     EXPECT_EQ(List(Root() + "SN1"), WithMark(kWholeFiles, "odd"));
+}
+
+using YKConfig::XmlFileAttribute;
+
+// Steps another process's writer at each listing of a folder, for the scope.
+class CSteppedListing {
+public:
+    explicit CSteppedListing(XmlFileAttribute::ListingSeam seam) { XmlFileAttribute::SetListingSeam(std::move(seam)); }
+    ~CSteppedListing() { XmlFileAttribute::SetListingSeam(nullptr); }
+    CSteppedListing(const CSteppedListing&) = delete;
+    CSteppedListing& operator=(const CSteppedListing&) = delete;
+};
+
+ino_t NodeOf(const std::string& path) {
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+// The steps of a whole write in another process, one at a time: a work
+// folder made and filled, the device's folder set aside, the work folder put
+// in its place, the one set aside emptied and removed.
+class COtherWriter {
+public:
+    explicit COtherWriter(const std::string& root) : m_root(root) {}
+
+    // The number the file system gave the work folder.
+    ino_t MakeWorkFolder() {
+        m_work = m_root + ".SN1.1." + std::to_string(++m_written) + ".writing";
+        EXPECT_EQ(0, ::mkdir(m_work.c_str(), 0777)) << m_work;
+        return NodeOf(m_work);
+    }
+    void FillWorkFolder(const std::string& key) {
+        for (const std::string& name : kWholeFiles) {
+            EXPECT_TRUE(kelotest::WriteFileBytes(m_work + "/" + name, "<doc/>"));
+        }
+        EXPECT_TRUE(kelotest::WriteFileBytes(m_work + "/" + key + ".mark", key + "\n"));
+    }
+    void SetAside() {
+        m_aside = m_root + ".SN1.1." + std::to_string(++m_written) + ".replaced";
+        EXPECT_EQ(0, std::rename((m_root + "SN1").c_str(), m_aside.c_str()));
+    }
+    void PlaceWorkFolder() { EXPECT_EQ(0, std::rename(m_work.c_str(), (m_root + "SN1").c_str())); }
+    void RemoveFromAside(const std::string& name) { EXPECT_EQ(0, std::remove((m_aside + "/" + name).c_str())); }
+    void RemoveAside() { EXPECT_TRUE(QDir(QString::fromStdString(m_aside)).removeRecursively()); }
+    // The whole write in one go.
+    void Replace(const std::string& key) {
+        MakeWorkFolder();
+        FillWorkFolder(key);
+        SetAside();
+        PlaceWorkFolder();
+    }
+
+private:
+    const std::string m_root;
+    std::string m_work;
+    std::string m_aside;
+    int m_written = 0;
+};
+
+// The losing order of a reader that takes the path's inode number for the
+// folder's identity: its listing meets the folder set aside and half
+// emptied; once it let go, the old folder goes and the writer's next work
+// folder, given the freed number, takes the place. Only a file system that
+// hands the number out again shows it, so rounds go on until it did.
+TEST_F(AbilityCacheTest, AListingOfAFolderReplacedUnderItIsMadeAgainWhateverNumberComesBack) {
+    const int kRounds = 200;
+    const int kReusedRoundsWanted = 5;
+    int rounds = 0;
+    int reusedRounds = 0;
+    for (; rounds < kRounds && reusedRounds < kReusedRoundsWanted; ++rounds) {
+        QDir(QString::fromStdString(Root())).removeRecursively();
+        MakeFolder("SN1", WithMark(kWholeFiles, "first"));
+        const ino_t first = NodeOf(Root() + "SN1");
+        COtherWriter writer(Root());
+        bool opened = false;
+        bool closed = false;
+        bool reused = false;
+        CSteppedListing stepped([&](XmlFileAttribute::ListingStep step) {
+            if (step == XmlFileAttribute::ListingStep::Opened && !opened) {
+                opened = true;
+                writer.Replace("second");
+                writer.RemoveFromAside(kWholeFiles.front());
+            } else if (step == XmlFileAttribute::ListingStep::Closed && !closed) {
+                closed = true;
+                writer.RemoveAside();
+                reused = writer.MakeWorkFolder() == first;
+                writer.FillWorkFolder("third");
+                writer.SetAside();
+                writer.PlaceWorkFolder();
+                writer.RemoveAside();
+            }
+        });
+        XmlFileAttribute record;
+        const bool whole = record.Init("SN1");
+        std::vector<std::string> files;
+        record.GetAllFile(files);
+        std::sort(files.begin(), files.end());
+        ASSERT_TRUE(closed);
+        EXPECT_TRUE(whole) << "round " << rounds;
+        EXPECT_EQ(record.GetAttribute(), "third") << "round " << rounds << (reused ? ", number reused" : "");
+        EXPECT_EQ(files, kWholeFiles) << "round " << rounds << (reused ? ", number reused" : "");
+        reusedRounds += reused ? 1 : 0;
+        if (HasFailure()) {
+            break;
+        }
+    }
+    RecordProperty("RoundsWithTheNumberReused", std::to_string(reusedRounds) + " of " + std::to_string(rounds));
+    if (reusedRounds == 0) {
+        GTEST_SKIP() << "the file system gave no new folder the number of the one removed just before it in " << rounds
+                     << " rounds; the order that needs it cannot be made here";
+    }
+}
+
+TEST_F(AbilityCacheTest, AFolderReplacedUnderEveryListingReadsAsAbsent) {
+    const struct {
+        const char* what;
+        int replacements;  // under the first listings
+        bool whole;
+    } rows[] = {
+        {"replaced under the first listing", 1, true},
+        {"replaced under every listing", std::numeric_limits<int>::max(), false},
+    };
+    for (const auto& row : rows) {
+        QDir(QString::fromStdString(Root())).removeRecursively();
+        MakeFolder("SN1", WithMark(kWholeFiles, "key0"));
+        COtherWriter writer(Root());
+        int replaced = 0;
+        bool setAside = false;
+        CSteppedListing stepped([&](XmlFileAttribute::ListingStep step) {
+            // The folder set aside stays whole while it is listed.
+            if (step == XmlFileAttribute::ListingStep::Opened && replaced < row.replacements) {
+                writer.Replace("key" + std::to_string(++replaced));
+                setAside = true;
+            } else if (step == XmlFileAttribute::ListingStep::Closed && setAside) {
+                writer.RemoveAside();
+                setAside = false;
+            }
+        });
+        XmlFileAttribute record;
+        EXPECT_EQ(record.Init("SN1"), row.whole) << row.what;
+        std::vector<std::string> files;
+        record.GetAllFile(files);
+        std::sort(files.begin(), files.end());
+        EXPECT_EQ(files, row.whole ? kWholeFiles : std::vector<std::string>{}) << row.what;
+        EXPECT_EQ(record.GetAttribute(), row.whole ? "key" + std::to_string(replaced) : "") << row.what;
+    }
 }
 
 }  // namespace
