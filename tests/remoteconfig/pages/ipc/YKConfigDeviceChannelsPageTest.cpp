@@ -4,7 +4,6 @@
 // Apply with its reboot question, and the paged list of type-203 recorders
 // that a reader fills in the background.
 #include <algorithm>
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -45,6 +44,7 @@
 #include "remoteconfig/IPChannelAbility.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
+#include "ui/CountedThreadSteps.h"
 
 namespace ykremwindow {
 namespace channelspage {
@@ -178,12 +178,7 @@ protected:
     void WaitReader() {
         YKConfig::ConfigWithDevThread* reader = m_window->ChannelReader();
         ASSERT_NE(nullptr, reader);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!reader->isFinished()) {
-            ASSERT_LT(std::chrono::steady_clock::now(), deadline);
-            QCoreApplication::processEvents();
-            std::this_thread::yield();
-        }
+        ASSERT_TRUE(kelotest::AdvanceClockUntilEnded(*reader));
         QCoreApplication::processEvents();
     }
 
@@ -562,11 +557,7 @@ TEST_F(DeviceChannelsPageTest, RowsArriveWhileADialogIsOpenAndADeletedWindowJoin
     int rowsAtClose = -1;
     m_dialogAnswer = [&](QDialog&) {
         rowsAtOpen = IpList()->GetRowCount();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (m_window->FoundChannels().size() < 130 && std::chrono::steady_clock::now() < deadline) {
-            QCoreApplication::processEvents();
-            std::this_thread::yield();
-        }
+        kelotest::AdvanceClockUntil([this] { return m_window->FoundChannels().size() >= 130; });
         rowsAtClose = IpList()->GetRowCount();
         return 0;
     };
