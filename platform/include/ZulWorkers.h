@@ -45,6 +45,15 @@ public:
  * report shows of it. */
 ZUL_API std::unique_ptr<ZUL_Worker> ZUL_Worker_Create(const std::string& name, int kind, bool busy);
 
+/* ZUL_Thread_Create for a thread of the program or the library: the thread
+ * counts as a worker of `kind`, named `name`, from this call until `proc`
+ * returns, so no wait for the workers passes a thread that has not begun
+ * yet, and its clock waits park it while they last. A thread that waits for
+ * another's hand-over (not on the clock) parks its ZUL_Worker_Current()
+ * there, and whoever hands over marks it busy first. */
+ZUL_API ZUL_THREAD ZUL_Thread_CreateCounted(const std::string& name, int kind, ZUL_THREAD_PROC proc, void* param,
+                                            unsigned int stackSize);
+
 /* The worker entered on the calling thread, null when none was: code that
  * waits for another thread's hand-over (not on the clock) parks it there. */
 ZUL_API ZUL_Worker* ZUL_Worker_Current();

@@ -170,7 +170,12 @@ std::size_t CSimAlarms::Deliver(const std::vector<SMessage>& messages, int threa
         if (work[lane].empty()) {
             continue;
         }
-        pool.emplace_back([&, lane] {
+        // Busy from before the thread exists, so that a wait for the world
+        // right after a delivery began waits for every lane of it.
+        std::shared_ptr<kelomedia::IWorkerActivity> worker =
+            CSimActivity::Instance().NewWorker(true, "simulated alarm delivery");
+        pool.emplace_back([&, lane, worker] {
+            worker->Enter();
             {
                 std::unique_lock<std::mutex> lock(startMutex);
                 startCond.wait(lock, [&] { return go; });
@@ -180,6 +185,7 @@ std::size_t CSimAlarms::Deliver(const std::vector<SMessage>& messages, int threa
                     ++delivered;
                 }
             }
+            worker->Park(kelomedia::IWorkerActivity::kNoDeadline);
         });
     }
     {

@@ -7,8 +7,10 @@
 #include <string.h>
 #include <unistd.h>
 
+#include <memory>
 #include <mutex>
 #include <new>
+#include <utility>
 
 struct ZUL_ThreadObj {
     pthread_t thread;
@@ -21,6 +23,9 @@ struct ZUL_ThreadObj {
     bool counted = false;
     bool ended = false;
     ZUL_Worker* joiner = nullptr;
+    // A counted thread's worker, from its creation until the procedure
+    // returns; entered on the thread first thing.
+    std::unique_ptr<ZUL_Worker> worker;
 };
 
 struct ZUL_TlsObj {
@@ -49,7 +54,13 @@ thread_local ZUL_ThreadObj* t_zulThread = nullptr;
 void* ZulThreadTrampoline(void* raw) {
     ZUL_ThreadObj* obj = static_cast<ZUL_ThreadObj*>(raw);
     t_zulThread = obj;
+    if (obj->worker) {
+        obj->worker->Enter();
+    }
     void* const result = obj->proc(obj->param);
+    // Its end marks a counted joiner busy, before the joiner could see both
+    // resting in between.
+    obj->worker.reset();
     t_zulThread = nullptr;
     std::lock_guard<std::mutex> lock(obj->mutex);
     obj->ended = true;
@@ -90,7 +101,8 @@ bool ZulTakeCreateFailure(bool pool) {
     return true;
 }
 
-ZUL_THREAD ZulThreadStart(ZUL_THREAD_PROC proc, void* param, unsigned int stackSize) {
+ZUL_THREAD ZulThreadStart(ZUL_THREAD_PROC proc, void* param, unsigned int stackSize,
+                          std::unique_ptr<ZUL_Worker> worker) {
     if (!proc) {
         return ZUL_INVALID_THREAD;
     }
@@ -98,6 +110,7 @@ ZUL_THREAD ZulThreadStart(ZUL_THREAD_PROC proc, void* param, unsigned int stackS
     if (!obj) {
         return ZUL_INVALID_THREAD;
     }
+    obj->worker = std::move(worker);
     pthread_attr_t attr;
     if (pthread_attr_init(&attr) != 0) {
         delete obj;
@@ -136,6 +149,21 @@ ZUL_THREAD ZUL_Thread_Create(ZUL_THREAD_PROC proc, void* param, unsigned int sta
     }
     return ZulThreadStart(proc, param, stackSize);
 }
+
+}  // extern "C"
+
+ZUL_THREAD ZUL_Thread_CreateCounted(const std::string& name, int kind, ZUL_THREAD_PROC proc, void* param,
+                                    unsigned int stackSize) {
+    if (!proc || ZulTakeCreateFailure(false)) {
+        return ZUL_INVALID_THREAD;
+    }
+    // Busy from before the thread exists: a wait for the workers right
+    // after the call must wait for the thread's first steps too. A failed
+    // start drops the worker with the object.
+    return ZulThreadStart(proc, param, stackSize, ZUL_Worker_Create(name, kind, true));
+}
+
+extern "C" {
 
 int ZUL_Thread_Wait(ZUL_THREAD thread) {
     if (thread == ZUL_INVALID_THREAD) {

@@ -29,6 +29,7 @@
 #include "StreamConfigRows.h"
 #include "TransToAvailablePath.h"
 #include "YKRemOutputDebug.h"
+#include "ZulWorkers.h"
 #include "cache/AbilityFileGetter.h"
 #include "cache/AbilitySDKGetter.h"
 #include "cache/AbilityType.h"
@@ -559,7 +560,8 @@ int CDevConfigUnify::InitAbility() {
     // Cleared here already, so that the window sees the work as running
     // from the moment the call returns.
     m_iParseFinished.store(0);
-    m_abilityThread = ZUL_Thread_Create(&CDevConfigUnify::GetAbilitiesWithOutChan, this, 0, 0, 0);
+    m_abilityThread = ZUL_Thread_CreateCounted("CDevConfigUnify capability fetch", ZUL_WORKER_PROGRAM,
+                                               &CDevConfigUnify::GetAbilitiesWithOutChan, this, 0);
     if (m_abilityThread == ZUL_INVALID_THREAD) {
         m_iParseFinished.store(1);
         return 0;

@@ -17,7 +17,7 @@ void RegisterConfigThreadTypes() {
 
 }  // namespace
 
-ConfigWithDevThread::ConfigWithDevThread() : QThread(nullptr), m_seat([this] { Halt(); }) {
+ConfigWithDevThread::ConfigWithDevThread() : CCountedThread(nullptr), m_seat([this] { Halt(); }) {
     RegisterConfigThreadTypes();
 }
 
@@ -96,6 +96,7 @@ bool ConfigWithDevThread::Step(int channel) {
 }
 
 void ConfigWithDevThread::run() {
+    const CountedRun counted(*this);
     if (m_pConfigUnify == nullptr) {
         return;
     }

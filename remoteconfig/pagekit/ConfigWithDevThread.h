@@ -2,12 +2,12 @@
 #define YK_CONFIG_PAGEKIT_CONFIGWITHDEVTHREAD_H
 
 #include <QList>
-#include <QThread>
 
 #include <atomic>
 
 #include "CReaderFailures.h"
 #include "CWindowWorkerSeat.h"
+#include "Public/Base/CCountedThread.h"
 #include "RecordSlot.h"
 #include "Zul.h"
 
@@ -24,7 +24,8 @@ class CDevConfigUnify;
 // from the worker, in order. A failed step keeps the error the worker's
 // call left, for the GUI thread to tell (AdoptFailureOf). The thread joins
 // the roster of its hub's window, which stops it when the window closes.
-class ConfigWithDevThread : public QThread {
+// A run counts as a worker of the test clock's accounting.
+class ConfigWithDevThread : public CCountedThread {
     Q_OBJECT
 
 public:

@@ -246,6 +246,60 @@ TEST_F(ZulWorkers, ACountedJoinerRestsUntilTheCountedThreadItJoinsHasEnded) {
 
 namespace {
 
+// Held off the clock until the test opens the gate, then a wait on the
+// clock of 100 ms.
+struct ZulGatedThread {
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool open = false;
+};
+
+void* ZulGatedThreadProc(void* param) {
+    ZulGatedThread* gated = static_cast<ZulGatedThread*>(param);
+    {
+        std::unique_lock<std::mutex> lock(gated->mutex);
+        gated->opened.wait(lock, [gated] { return gated->open; });
+    }
+    ZUL_Sleep(100);
+    return nullptr;
+}
+
+}  // namespace
+
+// A thread of the runtime made counted is busy from its creation, before it
+// runs, until its procedure returns; its clock waits park it meanwhile, and
+// the test switch fails its creation as it fails a plain one.
+TEST_F(ZulWorkers, ACountedRuntimeThreadCountsFromItsCreationToItsProceduresEnd) {
+    std::string report;
+    ASSERT_TRUE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kHangGuardMs, &report)) << report;
+    ZulGatedThread gated;
+    const uint64_t start = ZUL_GetTimeTick64();
+    const ZUL_THREAD thread =
+        ZUL_Thread_CreateCounted("gated runtime thread", ZUL_WORKER_PROGRAM, ZulGatedThreadProc, &gated, 0);
+    ASSERT_NE(thread, ZUL_INVALID_THREAD);
+    EXPECT_FALSE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kReportGuardMs, &report));
+    EXPECT_NE(report.find("gated runtime thread"), std::string::npos) << report;
+
+    {
+        std::lock_guard<std::mutex> lock(gated.mutex);
+        gated.open = true;
+    }
+    gated.opened.notify_all();
+    EXPECT_TRUE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kHangGuardMs, &report)) << "asleep on the clock, " << report;
+    EXPECT_EQ(ZUL_Workers_NextDeadline(ZUL_WORKER_PROGRAM), start + 100);
+    ZUL_Clock_Advance(100);
+    EXPECT_EQ(ZUL_Thread_Wait(thread), 0);
+    EXPECT_TRUE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kHangGuardMs, &report)) << "gone with its end, " << report;
+
+    ZUL_SetCreateFailures(1, 0);
+    EXPECT_EQ(ZUL_Thread_CreateCounted("refused", ZUL_WORKER_PROGRAM, ZulGatedThreadProc, &gated, 0),
+              ZUL_INVALID_THREAD);
+    ZUL_SetCreateFailures(0, 0);
+    EXPECT_TRUE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kHangGuardMs, &report)) << "no worker left of it, " << report;
+}
+
+namespace {
+
 struct ZulCountedTasks {
     std::atomic<int> ran{0};
     unsigned int sleepMs = 0;

@@ -2,7 +2,8 @@
 #define YK_CONFIG_PAGES_DEVLOG_CREMOTELOGWRITETHREAD_H
 
 #include <QString>
-#include <QThread>
+
+#include "Public/Base/CCountedThread.h"
 
 class QAbstractItemModel;
 
@@ -12,7 +13,7 @@ namespace YKConfig {
 // RemoteLog section) on its own thread, so the page can show its busy dialog
 // meanwhile. The page sets the fields, connects SendWriteOver, starts it,
 // keeps the model unchanged until the result arrives and then destroys it.
-class CRemoteLogWriteThread : public QThread {
+class CRemoteLogWriteThread : public CCountedThread {
     Q_OBJECT
 
 public:

@@ -75,6 +75,7 @@ bool CExportPicThread::ExportOne(const CPictureFile& picture, const std::string&
 }
 
 void CExportPicThread::run() {
+    const CountedRun counted(*this);
     m_bStop.store(false);
     m_iSuccessCounts = 0;
     m_iFailedCounts = 0;

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include <QString>
-#include <QThread>
 
 #include "Playback/CPictureFile.h"
+#include "Public/Base/CCountedThread.h"
 
 namespace YKConfig {
 
@@ -16,7 +16,7 @@ class IPageServices;
 // Fetches the pictures one by one from the device and writes each into the
 // day folder of its picture time below the target folder. Its signals reach
 // the dialog queued; the sizes are 64-bit running sums.
-class CExportPicThread : public QThread {
+class CExportPicThread : public CCountedThread {
     Q_OBJECT
 
 public:

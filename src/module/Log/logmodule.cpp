@@ -1,5 +1,7 @@
 #include "Log/logmodule.h"
 
+#include "ZulWorkers.h"
+
 #include <errno.h>
 #include <fcntl.h>
 #include <pwd.h>
@@ -169,7 +171,8 @@ int LogService::ServiceStart() {
     }
     m_nStopRequest = 0;
     m_bWriterAlive = true;
-    m_hThread = ZUL_Thread_Create(&LogService::WriteLogProc, this, kWriterStackSize, 0, 0);
+    m_hThread =
+        ZUL_Thread_CreateCounted("log writer", ZUL_WORKER_PROGRAM, &LogService::WriteLogProc, this, kWriterStackSize);
     if (m_hThread == ZUL_INVALID_THREAD) {
         m_bWriterAlive = false;
         NotifyWaiters();
@@ -221,8 +224,15 @@ void LogService::DropQueueLocked() {
 
 void LogService::NotifyWaiters() {
     // Taking the mutex orders the notification after a waiter's test of its
-    // condition, so no wake-up is lost.
-    { std::lock_guard<std::mutex> lock(m_signalMutex); }
+    // condition, so no wake-up is lost; the idle writer counts busy from
+    // here, so that no wait for the workers sees it resting with a line in
+    // hand.
+    {
+        std::lock_guard<std::mutex> lock(m_signalMutex);
+        if (m_pWriterWorker != nullptr) {
+            m_pWriterWorker->Busy();
+        }
+    }
     m_signalCond.notify_all();
 }
 
@@ -294,6 +304,10 @@ int LogService::PushData(const char* line, unsigned int length) {
 
 void* LogService::WriteLogProc(void* param) {
     LogService* self = static_cast<LogService*>(param);
+    {
+        std::lock_guard<std::mutex> signal(self->m_signalMutex);
+        self->m_pWriterWorker = ZUL_Worker_Current();
+    }
     for (;;) {
         // Read before looking at the queue: a line queued before the stop
         // request is still written.
@@ -304,6 +318,10 @@ void* LogService::WriteLogProc(void* param) {
             if (self->m_queue.empty()) {
                 lock.Unlock();
                 if (stopRequested) {
+                    {
+                        std::lock_guard<std::mutex> signal(self->m_signalMutex);
+                        self->m_pWriterWorker = nullptr;
+                    }
                     self->m_bWriterAlive = false;
                     self->NotifyWaiters();
                     break;

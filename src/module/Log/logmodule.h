@@ -14,6 +14,8 @@
 
 #include "Zul.h"
 
+class ZUL_Worker;
+
 // The level of a line; a line whose level is above the threshold is dropped.
 enum log_level {
     DISABLE = 0,
@@ -88,6 +90,9 @@ public:
     // WaitForQueuedLines for the writer.
     std::mutex m_signalMutex;
     std::condition_variable m_signalCond;
+    // The writer's worker of the clock's accounting while it runs, under
+    // m_signalMutex; null when it does not count.
+    ZUL_Worker* m_pWriterWorker = nullptr;
     ZUL_Mutex m_fileMutex;
     int m_hFile = -1;
     unsigned int m_nFileIndex = 0;

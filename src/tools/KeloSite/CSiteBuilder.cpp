@@ -13,6 +13,7 @@
 #include <atomic>
 #include <exception>
 #include <iterator>
+#include <memory>
 #include <thread>
 
 #include "InfoMgr/DataProcess/CBaseProcess.h"
@@ -28,6 +29,7 @@
 #include "Public/CStoredSecret.h"
 #include "Public/KeloUtility.h"
 #include "Public/StringResource.h"
+#include "ZulWorkers.h"
 #include "XRNetSDK.h"
 #include "simctl/SimControl.h"
 
@@ -123,7 +125,11 @@ void LogInAll(std::vector<SiteDevice>& devices) {
     std::atomic<std::size_t> next{0};
     std::vector<std::thread> workers;
     for (int w = 0; w < kLoginThreads; ++w) {
-        workers.emplace_back([&] {
+        // Counted from before the thread exists, as the program's own login
+        // threads are.
+        std::shared_ptr<ZUL_Worker> counted = ZUL_Worker_Create("site login", ZUL_WORKER_PROGRAM, true);
+        workers.emplace_back([&, counted]() mutable {
+            counted->Enter();
             for (std::size_t n = next++; n < devices.size(); n = next++) {
                 if (!devices[n].handle.Empty()) {
                     devices[n].loggedIn = devices[n].handle->Login();
@@ -131,6 +137,7 @@ void LogInAll(std::vector<SiteDevice>& devices) {
                     devices[n].loggedIn = devices[n].server->Login();
                 }
             }
+            counted.reset();
         });
     }
     for (std::thread& worker : workers) {

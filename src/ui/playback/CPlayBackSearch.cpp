@@ -8,6 +8,7 @@
 #include "Public/CHandleException.h"
 #include "Public/CSingleton.h"
 #include "Public/GuiTextCodec.h"
+#include "ZulWorkers.h"
 
 #include <QDateTime>
 #include <QTime>
@@ -67,7 +68,10 @@ bool CPlayBackSearch::StartSearch(CHandle<CStream>& stream, QDate& date) {
     m_hStream = stream;
     m_date = date;
     m_vecTagFiles.clear();
-    m_hThread = ZUL_Thread_Create(&CPlayBackSearch::SearchThread, this, 0, 0, 0);
+    // Counted, so that a test holding the clock waits for the search instead
+    // of moving the clock past the time the playback is to start from.
+    m_hThread =
+        ZUL_Thread_CreateCounted("CPlayBackSearch", ZUL_WORKER_PROGRAM, &CPlayBackSearch::SearchThread, this, 0);
     if (m_hThread == ZUL_INVALID_THREAD) {
         ZUL_OutputDebug("fzo---Start callback search thread fail!\n");
         m_bReSearch = false;

@@ -7,13 +7,11 @@
 #include "sim/AdvanceClock.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -146,12 +144,8 @@ TEST_F(RemoteLogSearchThreadMatrixTest, AStopDuringThePollPauseClosesTheSearchAn
     CMxLogReceiver receiver(thread, true);
     Start(thread);
     // The first fetch answers "still searching": the worker pauses on the
-    // held clock.
-    QElapsedTimer guard;
-    guard.start();
-    while (MxLogCalls("NET_DVR_FindNextLog_MATRIX") == 0 && guard.elapsed() < 60000) {
-        std::this_thread::yield();
-    }
+    // held clock, where it rests.
+    ASSERT_TRUE(kelotest::SettleClock());
     ASSERT_EQ(MxLogCalls("NET_DVR_FindNextLog_MATRIX"), 1u);
     thread.stop();
     ASSERT_TRUE(Drive([&] { return thread.isFinished(); }));

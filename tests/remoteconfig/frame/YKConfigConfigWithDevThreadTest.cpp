@@ -4,6 +4,8 @@
 #include "CYKRemErrorCode.h"
 #include "ConfigWithDevThread.h"
 
+#include "ZulWorkers.h"
+#include "sim/AdvanceClock.h"
 #include "sim/SimTestFixture.h"
 #include "simctl/SimDeviceControl.h"
 
@@ -11,7 +13,11 @@
 #include <QSignalSpy>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <utility>
@@ -223,6 +229,83 @@ TEST_F(ConfigWithDevThreadTest, TheWindowsCloseStopsTheRunSilentlyAndTheNextRequ
     ASSERT_TRUE(m_thread->wait(10000));
     EXPECT_FALSE(m_thread->StoppedWithWindow());
     EXPECT_EQ(m_order, (std::vector<Signal>{{0, 3}, {0, -1}}));
+}
+
+// A run holds a report's handler off the clock (as a page's does while it
+// fills its rows). Counted by the clock's accounting, it stops the verb
+// from moving the clock past the work the test waits for, and a wait for
+// the workers that it never ends names it.
+TEST_F(ConfigWithDevThreadTest, TheClockWaitsForARunHeldOffTheClockAndAHangNamesIt) {
+    constexpr uint32_t kReportGuardMs = 50;
+    constexpr int64_t kBoundMs = 5000;
+    constexpr int kSecondReadMs = 1000;
+    simctl::SetTime(1700000000000);
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool held = false;
+    bool released = false;
+    const auto release = [&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        released = true;
+        changed.notify_all();
+    };
+    QObject::connect(
+        m_thread.get(), &ConfigWithDevThread::ConfigWithDevByChannel, m_thread.get(),
+        [&](int, int channel) {
+            if (channel != 0) {
+                return;
+            }
+            std::unique_lock<std::mutex> lock(mutex);
+            held = true;
+            changed.notify_all();
+            changed.wait(lock, [&] { return released; });
+        },
+        Qt::DirectConnection);
+    std::thread releaser;
+    const std::unique_ptr<void, std::function<void(void*)>> cleanup(this, [&](void*) {
+        release();
+        if (releaser.joinable()) {
+            releaser.join();
+        }
+        // A second read left waiting on the clock ends.
+        simctl::AdvanceTime(kSecondReadMs);
+    });
+    m_thread->GetConfig(kChannelStates, {0, 1});
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        ASSERT_TRUE(
+            changed.wait_for(lock, std::chrono::milliseconds(kelotest::kWorkerHangGuardMs), [&] { return held; }));
+    }
+    const auto namesTheRun = [](const std::string& report) {
+        return report.find("YKConfig::ConfigWithDevThread") != std::string::npos;
+    };
+    std::string report;
+    EXPECT_FALSE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kReportGuardMs, &report));
+    EXPECT_TRUE(namesTheRun(report)) << report;
+
+    // Let go once the verb was called and the accounting still sees the run
+    // at work, or once the clock passed the bound without waiting for it.
+    // The channel after it is read on the clock.
+    simctl::SetCommandDelay(kNvr, kChannelStatesRead, kSecondReadMs);
+    const uint64_t start = ZUL_GetTimeTick64();
+    std::atomic<bool> called{false};
+    releaser = std::thread([&] {
+        while (ZUL_GetTimeTick64() < start + kBoundMs) {
+            std::string busy;
+            if (called.load() && !ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kReportGuardMs, &busy) && namesTheRun(busy)) {
+                break;
+            }
+            std::this_thread::yield();
+        }
+        release();
+    });
+    called = true;
+    const bool ended = kelotest::AdvanceClockUntil([&] { return m_ends->count() == 1; }, 40, kBoundMs);
+    const uint64_t passed = ZUL_GetTimeTick64() - start;
+    EXPECT_TRUE(ended) << "the clock passed " << passed << " ms without the run";
+    EXPECT_EQ(m_order, (std::vector<Signal>{{0, 0}, {0, 1}, {0, -1}}));
+    EXPECT_GE(passed, static_cast<uint64_t>(kSecondReadMs)) << "the second read ended on the clock";
+    EXPECT_LT(passed, static_cast<uint64_t>(kBoundMs));
 }
 
 // A page's thread may go after its window's hub, and a hub may go with a

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -24,6 +23,7 @@
 #include "matrix/CMatrixAlarmConfig.h"
 #include "matrix/CNATConfig.h"
 #include "matrix/CUserInfoCfg.h"
+#include "sim/AdvanceClock.h"
 #include "network/CNetWorkGeneral.h"
 #include "remoteconfig/ContextProbePage.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
@@ -88,15 +88,8 @@ protected:
     }
 
     void WaitPanelDisplayed(CMainContorlPanelCfg& panel, int runsBefore) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while (panel.ControlDisplayRuns() <= runsBefore) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                ADD_FAILURE() << "the panel's parse never ended";
-                return;
-            }
-            QCoreApplication::processEvents();
-            std::this_thread::yield();
-        }
+        EXPECT_TRUE(kelotest::AdvanceClockUntil([&] { return panel.ControlDisplayRuns() > runsBefore; }))
+            << "the panel's parse never ended";
     }
 
     // A copy of the demo matrix with its own serial and capability answers.

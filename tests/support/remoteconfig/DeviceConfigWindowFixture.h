@@ -33,6 +33,7 @@
 #include "Public/CSingleton.h"
 #include "Public/CModalSeam.h"
 #include "YKRemWindowTestFixture.h"
+#include "sim/AdvanceClock.h"
 #include "simctl/SimControl.h"
 #include "windows/CAlarmDeviceBaseUI.h"
 
@@ -198,15 +199,10 @@ protected:
     // only keeps a hang from stalling the suite.
     void WaitDisplayed(int runsBefore) {
         YKConfig::CDevConfigUnify* hub = Main()->GetDevConfigUnify();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         const bool counted = CountsDisplayRuns();
-        while (hub != nullptr && (hub->InitAbilityIsEnd() == 0 || (counted && DisplayRuns() <= runsBefore))) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                ADD_FAILURE() << "the ability display never ran";
-                return;
-            }
-            kelotest::ServeEventsUntilNextLook();
-        }
+        EXPECT_TRUE(kelotest::AdvanceClockUntil([&] {
+            return hub == nullptr || (hub->InitAbilityIsEnd() != 0 && (!counted || DisplayRuns() > runsBefore));
+        })) << "the ability display never ran";
         QCoreApplication::processEvents();
     }
 

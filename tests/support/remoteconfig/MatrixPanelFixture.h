@@ -20,6 +20,7 @@
 #include "Public/ToolTip/CToolTip.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "simctl/SimControl.h"
+#include "sim/AdvanceClock.h"
 #include "widgets/ScheduleTemplates.h"
 #include "ServeEvents.h"
 
@@ -204,10 +205,8 @@ protected:
         m_panel = panel;
         const int runs = panel->ControlDisplayRuns();
         panel->show();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while (panel->ControlDisplayRuns() <= runs && std::chrono::steady_clock::now() < deadline) {
-            kelotest::ServeEventsUntilNextLook();
-        }
+        EXPECT_TRUE(kelotest::AdvanceClockUntil([&] { return panel->ControlDisplayRuns() > runs; }))
+            << "the panel's parse never ended";
         steps(*panel);
         m_panel = nullptr;
         Adopt(m_matrix);

@@ -62,11 +62,10 @@ inline std::vector<PageReader> BackgroundReadersOf(QWidget* shown) {
 // one may start the next, and the subsystem scan's end lists, on the GUI
 // thread, the zones its pick shows, waiting on the clock between them: so a
 // look finds them all ended twice, with the events served between, before
-// the wait ends. The library's readers are no workers the clock's verbs
-// wait for, so this belongs inside a clock call (the clock moves for the
+// the wait ends. This belongs inside a clock call (the clock moves for the
 // readers' exchanges and for those waits while the GUI thread is blocked
-// here); outside one, an end delivered later would wait on a clock nobody
-// moves. False when the hang guard ran out.
+// here, from deadline to deadline); outside one, an end delivered later
+// would wait on a clock nobody moves. False when the hang guard ran out.
 inline bool ServeUntilReadersEnded(QWidget* shown) {
     const std::vector<PageReader> readers = BackgroundReadersOf(shown);
     const auto ended = [&readers] {

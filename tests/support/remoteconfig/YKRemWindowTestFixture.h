@@ -21,6 +21,7 @@
 #include "YKRemConfigApi.h"
 #include "YKRemExportState.h"
 #include "simctl/SimControl.h"
+#include "sim/AdvanceClock.h"
 
 namespace ykremwindow {
 
@@ -136,11 +137,8 @@ protected:
     // close before.
     static void WaitFetched(YKConfig::CMainWindow* window) {
         YKConfig::CDevConfigUnify* hub = window->GetDevConfigUnify();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (hub != nullptr && hub->InitAbilityIsEnd() == 0) {
-            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the capability fetch never ended";
-            kelotest::ServeEventsUntilNextLook();
-        }
+        ASSERT_TRUE(kelotest::AdvanceClockUntil([hub] { return hub == nullptr || hub->InitAbilityIsEnd() != 0; }))
+            << "the capability fetch never ended";
         QCoreApplication::processEvents();
     }
 

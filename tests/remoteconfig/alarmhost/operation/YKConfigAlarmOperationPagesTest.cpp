@@ -1,7 +1,5 @@
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <QAction>
@@ -37,7 +35,7 @@
 #include "simctl/SimAlarmPanelControl.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
-#include "ServeEvents.h"
+#include "ui/CountedThreadSteps.h"
 
 // The operation pages through the panel's windows on the simulated panel:
 // what each control sends, what the tables show after it, and what a
@@ -113,11 +111,7 @@ protected:
         ASSERT_NE(nullptr, page);
         YKConfig::ConfigWithDevThread* reader = page->TriggerReader();
         ASSERT_NE(nullptr, reader);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!reader->isFinished()) {
-            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the trigger reader hangs";
-            kelotest::ServeEventsUntilNextLook();
-        }
+        ASSERT_TRUE(kelotest::AdvanceClockUntilEnded(*reader)) << "the trigger reader hangs";
         QCoreApplication::processEvents();
     }
     YKConfig::CTriggerOperation* ShowTriggers(const char* address = kDemoPanel) {

@@ -120,30 +120,15 @@ protected:
     // the lock the reader holds across its exchange. The next read is then
     // held in flight.
     static bool ReadAhead(size_t reads) {
-        // The reader is no worker the clock's verbs wait for: stepped on
-        // regardless, the clock outran a reader that a busy machine kept
-        // from running and reached its bound a few reads in. Each step
-        // waits until the reader's next read is held on the clock.
-        bool reached = true;
+        // The reader counts as a worker: each step waits until its next
+        // read is held on the clock, however long a busy machine keeps it
+        // from running, and the last wait leaves the read after them held.
+        bool reached = false;
         std::thread mover([&reached, reads] {
-            const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-            while (reached && TriggerReads() < reads) {
-                while (simctl::DelayedCommandsWaiting() == 0) {
-                    if (std::chrono::steady_clock::now() > guard) {
-                        reached = false;
-                        return;
-                    }
-                    std::this_thread::yield();
-                }
-                kelotest::AdvanceClock(20);
-            }
+            reached =
+                kelotest::AdvanceClockUntil([reads] { return TriggerReads() >= reads; }, 20) && kelotest::SettleClock();
         });
         mover.join();
-        // The reader goes on to its next read, which the held clock holds.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while (reached && simctl::DelayedCommandsWaiting() == 0 && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::yield();
-        }
         return reached && simctl::DelayedCommandsWaiting() == 1;
     }
     static bool UntilEnded(YKConfig::ConfigWithDevThread* reader) {

@@ -1,7 +1,5 @@
-#include <chrono>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <QAction>
@@ -24,9 +22,9 @@
 #include "common/CLinkageUI.h"
 #include "remoteconfig/AlarmHostWindowFixture.h"
 #include "sim/AdvanceClock.h"
+#include "ui/CountedThreadSteps.h"
 #include "simctl/SimControl.h"
 #include "zonepages/CSubsystemConfig.h"
-#include "ServeEvents.h"
 
 // The subsystem page through the panel's window on the simulated panel: its
 // selector, delays, Apply, public subsystems and the linkage of zones.
@@ -68,11 +66,9 @@ protected:
         if (page == nullptr) {
             return;
         }
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         for (auto reader : {&CSubsystemConfig::ScanReader, &CSubsystemConfig::ZoneReader}) {
-            while ((page->*reader)() != nullptr && !(page->*reader)()->isFinished()) {
-                ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "a reader of the page hangs";
-                kelotest::ServeEventsUntilNextLook();
+            if ((page->*reader)() != nullptr) {
+                ASSERT_TRUE(kelotest::AdvanceClockUntilEnded(*(page->*reader)())) << "a reader of the page hangs";
             }
             QCoreApplication::processEvents();
         }

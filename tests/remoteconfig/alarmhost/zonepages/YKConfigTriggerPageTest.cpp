@@ -1,8 +1,6 @@
-#include <chrono>
 #include <cstring>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <QCheckBox>
@@ -23,12 +21,12 @@
 #include "common/CCopyToUI.h"
 #include "remoteconfig/AlarmHostWindowFixture.h"
 #include "sim/AdvanceClock.h"
+#include "ui/CountedThreadSteps.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
 #include "zonepages/CExternalModuleNumber.h"
 #include "zonepages/CTriggerConfig.h"
 #include "zonepages/CTriggerSettings.h"
-#include "ServeEvents.h"
 
 // The alarm panel's trigger page and its settings dialog through the
 // configuration window on the simulated demo panel: the table, what the
@@ -128,11 +126,7 @@ protected:
         if (reader == nullptr) {
             return;
         }
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!reader->isFinished()) {
-            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the trigger reader hangs";
-            kelotest::ServeEventsUntilNextLook();
-        }
+        ASSERT_TRUE(kelotest::AdvanceClockUntilEnded(*reader)) << "the trigger reader hangs";
         QCoreApplication::processEvents();
     }
     CTriggerConfig* OpenCopy(const char* id, const char* address, const QString& document,

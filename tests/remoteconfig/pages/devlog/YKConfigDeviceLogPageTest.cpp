@@ -1,11 +1,9 @@
 #include "devlog/CRemoteLog.h"
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -34,7 +32,6 @@
 #include "simctl/SimControl.h"
 #include "simctl/SimLogControl.h"
 #include "ui_DlgRemoteLog.h"
-#include "ServeEvents.h"
 
 namespace ykremwindow {
 namespace devlogpage {
@@ -492,10 +489,7 @@ public:
     explicit DevLogHub(int login, int matrixLogin = -1) : m_hub(1) {
         EXPECT_EQ(1, m_hub.SetUserID(login));
         EXPECT_EQ(1, m_hub.InitAbility());
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while (m_hub.InitAbilityIsEnd() == 0 && std::chrono::steady_clock::now() < deadline) {
-            kelotest::ServeEventsUntilNextLook();
-        }
+        EXPECT_TRUE(kelotest::AdvanceClockUntil([this] { return m_hub.InitAbilityIsEnd() != 0; }));
         m_hub.EndInitAbility();
         if (matrixLogin >= 0) {
             m_hub.SetMatrixUserID(matrixLogin);

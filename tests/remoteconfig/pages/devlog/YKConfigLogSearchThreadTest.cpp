@@ -8,10 +8,8 @@
 #include "simctl/SimLogControl.h"
 #include "remoteconfig/LogSearchThreadSteps.h"
 #include "sim/AdvanceClock.h"
-#include "ServeEvents.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <atomic>
 #include <cstring>
@@ -322,11 +320,7 @@ TEST_F(YKConfigLogSearchThreadTest, DestroyingTheThreadWhileItCollectsClosesTheS
     Start(*thread, LogSearchConfig::kRecorder);
     // The first fetch answers "still searching": the worker pauses on the
     // clock, which only the destruction's stepping moves on.
-    QElapsedTimer guard;
-    guard.start();
-    while (CallsOf("NET_DVR_FindNextLog_V30") == 0 && guard.elapsed() < 60000) {
-        kelotest::ServeEventsUntilNextLook();
-    }
+    ASSERT_TRUE(kelotest::SettleClock());
     ASSERT_EQ(CallsOf("NET_DVR_FindNextLog_V30"), 1u);
     std::atomic<bool> gone{false};
     std::thread stepper([&gone] {

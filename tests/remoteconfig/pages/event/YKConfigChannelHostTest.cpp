@@ -40,6 +40,7 @@
 #include "sim/AdvanceClock.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
+#include "ui/CountedThreadSteps.h"
 #include "ServeEvents.h"
 
 namespace ykremwindow {
@@ -158,11 +159,7 @@ protected:
     void WaitReader() {
         YKConfig::ConfigWithDevThread* reader = Host()->ChannelReader();
         ASSERT_NE(nullptr, reader);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!reader->isFinished()) {
-            ASSERT_LT(std::chrono::steady_clock::now(), deadline);
-            kelotest::ServeEventsUntilNextLook();
-        }
+        ASSERT_TRUE(kelotest::AdvanceClockUntilEnded(*reader));
         QCoreApplication::processEvents();
     }
 

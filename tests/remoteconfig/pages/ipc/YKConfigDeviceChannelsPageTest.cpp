@@ -4,7 +4,6 @@
 // Apply with its reboot question, and the paged list of type-203 recorders
 // that a reader fills in the background.
 #include <algorithm>
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -46,6 +45,7 @@
 #include "remoteconfig/IPChannelAbility.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
+#include "ui/CountedThreadSteps.h"
 
 namespace ykremwindow {
 namespace channelspage {
@@ -179,12 +179,7 @@ protected:
     void WaitReader() {
         YKConfig::ConfigWithDevThread* reader = m_window->ChannelReader();
         ASSERT_NE(nullptr, reader);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!reader->isFinished()) {
-            ASSERT_LT(std::chrono::steady_clock::now(), deadline);
-            QCoreApplication::processEvents();
-            std::this_thread::yield();
-        }
+        ASSERT_TRUE(kelotest::AdvanceClockUntilEnded(*reader));
         QCoreApplication::processEvents();
     }
 
@@ -623,11 +618,7 @@ TEST_F(DeviceChannelsPageTest, RowsArriveWhileADialogIsOpenAndADeletedWindowJoin
     int rowsAtClose = -1;
     m_dialogAnswer = [&](QDialog&) {
         rowsAtOpen = IpList()->GetRowCount();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (m_window->FoundChannels().size() < 130 && std::chrono::steady_clock::now() < deadline) {
-            QCoreApplication::processEvents();
-            std::this_thread::yield();
-        }
+        kelotest::AdvanceClockUntil([this] { return m_window->FoundChannels().size() >= 130; });
         rowsAtClose = IpList()->GetRowCount();
         return 0;
     };

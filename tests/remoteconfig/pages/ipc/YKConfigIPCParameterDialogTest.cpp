@@ -1,7 +1,6 @@
 // The IP channel dialog through the channels page's Add and Modify against
 // simulated recorders: what it shows of a camera, its checks and keys, the
 // PoE choice, the type-203 channel list and saves, and what Apply then sends.
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -9,7 +8,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <QApplication>
@@ -40,6 +38,7 @@
 #include "remoteconfig/Latin1DeviceProvider.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
+#include "ui/CountedThreadSteps.h"
 
 namespace ykremwindow {
 namespace ipcparameterdialog {
@@ -167,12 +166,7 @@ protected:
     void WaitReader() {
         YKConfig::ConfigWithDevThread* reader = m_window->ChannelReader();
         ASSERT_NE(nullptr, reader);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!reader->isFinished()) {
-            ASSERT_LT(std::chrono::steady_clock::now(), deadline);
-            QCoreApplication::processEvents();
-            std::this_thread::yield();
-        }
+        ASSERT_TRUE(kelotest::AdvanceClockUntilEnded(*reader));
         QCoreApplication::processEvents();
     }
 

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <QApplication>
@@ -27,6 +25,7 @@
 #include "Public/ProgramFont.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "Zul.h"
+#include "sim/AdvanceClock.h"
 #include "cache/XmlFileManager.h"
 #include "matrix/CMaintenance.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
@@ -97,11 +96,7 @@ protected:
         ASSERT_NE(nullptr, hub);
         YKConfig::XmlFileManager::instance()->ClearAttri();
         ASSERT_EQ(1, hub->InitAbility());
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while (hub->InitAbilityIsEnd() == 0 && std::chrono::steady_clock::now() < deadline) {
-            QCoreApplication::processEvents();
-            std::this_thread::yield();
-        }
+        ASSERT_TRUE(kelotest::AdvanceClockUntil([hub] { return hub->InitAbilityIsEnd() != 0; }));
         hub->EndInitAbility();
         m_page = std::make_unique<CMaintenance>(m_matrix);
         m_page->SetDevConfigUnify(hub);

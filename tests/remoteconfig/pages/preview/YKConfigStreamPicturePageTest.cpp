@@ -654,10 +654,7 @@ TEST_F(StreamPicturePageTest, ACvrDeviceListsItsChannelsInPagesOf64) {
     m_window->GetPageArea()->setCurrentWidget(page);
     page->ClickBtn(2);
     QSpinBox* spin = W<QSpinBox>("m_pSpinBoxPage");
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (spin->maximum() < 3 && std::chrono::steady_clock::now() < deadline) {
-        QCoreApplication::processEvents();
-    }
+    EXPECT_TRUE(kelotest::AdvanceClockUntil([spin] { return spin->maximum() >= 3; }));
     EXPECT_EQ(3, spin->maximum());
     EXPECT_TRUE(spin->isVisibleTo(page));
     EXPECT_EQ(64, Combo()->count());

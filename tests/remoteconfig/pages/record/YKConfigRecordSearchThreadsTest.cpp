@@ -14,7 +14,6 @@
 #include "remoteconfig/RowPageReceiver.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QMetaType>
 
 #include <atomic>
@@ -24,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -691,11 +691,9 @@ TEST_F(YKConfigRecordSearchThreadsTest, APageStillQueuedForAGoneViewIsFreed) {
             &thread, &RemoteFileSearchThread::SetFileInfoToView, &counter,
             [&](const QList<CTreeViewItem*>&, int, int) { ++emitted; }, Qt::DirectConnection);
         StartFiles(thread);
-        QElapsedTimer guard;
-        guard.start();
-        while (emitted.load() == 0 && guard.elapsed() < 60000) {
-            kelotest::StepClock(5);
-        }
+        // Moved from another thread, which leaves the page queued for the
+        // view on this one.
+        std::thread([&emitted] { kelotest::AdvanceClockUntil([&emitted] { return emitted.load() > 0; }, 5); }).join();
         ASSERT_EQ(emitted.load(), 1);
     }
     QCoreApplication::processEvents();

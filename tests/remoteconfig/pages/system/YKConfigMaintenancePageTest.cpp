@@ -180,11 +180,7 @@ public:
     explicit PanelHub(int login) : m_hub(1) {
         EXPECT_EQ(1, m_hub.SetUserID(login));
         EXPECT_EQ(1, m_hub.InitAbility());
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while (m_hub.InitAbilityIsEnd() == 0 && std::chrono::steady_clock::now() < deadline) {
-            QCoreApplication::processEvents();
-            std::this_thread::yield();
-        }
+        EXPECT_TRUE(kelotest::AdvanceClockUntil([this] { return m_hub.InitAbilityIsEnd() != 0; }));
         m_hub.EndInitAbility();
     }
     YKConfig::CDevConfigUnify* operator->() { return &m_hub; }
