@@ -96,7 +96,7 @@ echo "drawn: $(cat "$work/tree.txt")"
 
 # The tree as a walk sees it: the selected item's band, the lines below it
 # and digests of the item and the tree (PageTreeShown.py --selection).
-band_left= band_right= selected_top= selected_bottom= below= item= tree=
+band_left='' band_right='' selected_top='' selected_bottom='' below='' item='' tree=''
 LookAtTree() {
     xwd -silent -id "$window" >"$work/window.xwd" 2>/dev/null &&
         python3 "$here/PageTreeShown.py" --selection "$work/window.xwd" "$picture" >"$work/state.txt" &&
