@@ -21,9 +21,9 @@
  * the threads left at the host's end. */
 
 #include <dirent.h>
-#include <errno.h>
 #include <dlfcn.h>
 #include <elf.h>
+#include <errno.h>
 #include <pthread.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -230,6 +230,12 @@ static int OtherThreads(int wanted, FILE* out) {
     return count;
 }
 
+static time_t SteadySeconds(void) {
+    struct timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec;
+}
+
 /* At the host's end, after the library's static objects are destroyed and
  * before the leak check, which stops every thread to scan the memory and
  * aborts at random under load when one is starting or ending meanwhile: the
@@ -238,12 +244,6 @@ static int OtherThreads(int wanted, FILE* out) {
  * in C: a thread stopped just now may still be on its last steps, running
  * or in the kernel's exit, and is waited out; only one still running at the
  * bound, which only guards against one that never ends, was left running. */
-static time_t SteadySeconds(void) {
-    struct timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec;
-}
-
 static void FailOnThreadsLeft(void) {
     const time_t limit = SteadySeconds() + 10;
     int left = OtherThreads(1, NULL);
