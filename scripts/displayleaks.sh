@@ -23,7 +23,8 @@
 # Each allocation's stack is taken by the quick unwind: the driver's shader
 # compiler registers unwind tables, and the first full unwind after that
 # makes the unwinder allocate under its own lock, whose allocation then
-# unwinds again and waits on that lock forever (the first video page froze).
+# unwinds again and waits on that lock for good: a window froze at its first
+# page with a live picture.
 # tests/lsan.supp names its entries by frames that this unwind reaches.
 display_leak_check() {
   local list
