@@ -67,31 +67,46 @@ def write_png(path, width, height, rows):
         file.write(chunk(b"IEND", b""))
 
 
-def tree_box(width, height, rows):
+def masks(rows, wanted):
+    """Per row, one byte a pixel, 1 where every channel passes `wanted`:
+    the pixels are tested by the byte strings' own translation, for a look
+    that a walk takes several times a second."""
+    table = bytes(1 if wanted(value) else 0 for value in range(256))
+    result = []
+    for red, green, blue in rows:
+        size = len(red)
+        both = (
+            int.from_bytes(red.translate(table), "little")
+            & int.from_bytes(green.translate(table), "little")
+            & int.from_bytes(blue.translate(table), "little")
+        )
+        result.append(both.to_bytes(size, "little"))
+    return result
+
+
+def tree_box(width, height, white):
     """The columns of the white box nearest the left edge, or None."""
-    white_rows = [[min(p) >= WHITE for p in zip(red, green, blue)] for red, green, blue in rows]
     # The box's columns: white over much of the window's height.
-    tall = [sum(row[x] for row in white_rows) >= 0.4 * height for x in range(width // 2)]
-    if True not in tall:
-        return None
-    left = tall.index(True)
-    right = left
-    while right + 1 < len(tall) and tall[right + 1]:
-        right += 1
-    return left, right
+    left = None
+    for x in range(width // 2):
+        tall = sum(row[x] for row in white) >= 0.4 * height
+        if tall and left is None:
+            left = x
+        elif not tall and left is not None:
+            return left, x - 1
+    return None if left is None else (left, width // 2 - 1)
 
 
-def tree_lines(rows, box):
+def tree_lines(white, dark, box):
     """The rows (top, bottom) of each line of dark text in the box."""
     left, right = box
     lines = []
-    for y, (red, green, blue) in enumerate(rows):
-        band = list(zip(red[left : right + 1], green[left : right + 1], blue[left : right + 1]))
-        band_white = sum(min(p) >= WHITE for p in band)
-        band_dark = sum(max(p) < DARK for p in band)
+    for y, (white_row, dark_row) in enumerate(zip(white, dark)):
+        band_white = white_row[left : right + 1].count(1)
+        band_dark = dark_row[left : right + 1].count(1)
         # A text row of the tree: some dark pixels on a mostly white row (the
         # selected item is light text on colour and is not counted).
-        if band_dark >= 3 and band_white >= 0.5 * len(band):
+        if band_dark >= 3 and band_white >= 0.5 * (right + 1 - left):
             if lines and lines[-1][1] == y - 1:
                 lines[-1] = (lines[-1][0], y)
             else:
@@ -103,13 +118,15 @@ def is_coloured(pixel):
     return max(pixel) - min(pixel) >= COLOURED
 
 
-def selected_item(rows, box):
+def selected_item(rows, white, box):
     """The selected item's band, (left, top, right, bottom), or None: rows
     of the box that are mostly of one strong colour (an item's icon is too
     small to count), as wide as the tree's viewport."""
     left, right = box
     band = None
     for y, (red, green, blue) in enumerate(rows):
+        if white[y][left : right + 1].count(1) >= 0.5 * (right + 1 - left):
+            continue
         coloured = sum(map(is_coloured, zip(red[left : right + 1], green[left : right + 1], blue[left : right + 1])))
         if coloured >= 0.5 * (right + 1 - left):
             if band is None:
@@ -132,8 +149,9 @@ def selected_item(rows, box):
 
 def tree_items(width, height, rows):
     """The lines of dark text in the white box nearest the left edge."""
-    box = tree_box(width, height, rows)
-    return 0 if box is None else len(tree_lines(rows, box))
+    white = masks(rows, lambda value: value >= WHITE)
+    box = tree_box(width, height, white)
+    return 0 if box is None else len(tree_lines(white, masks(rows, lambda value: value < DARK), box))
 
 
 def digest(rows, left, right, top=0, bottom=None):
@@ -149,12 +167,14 @@ def tree_state(width, height, rows):
     name, whichever row it stands on and whether a scroll bar narrows the
     tree) and one of the whole tree; None while no item is selected in a
     drawn tree."""
-    box = tree_box(width, height, rows)
-    band = None if box is None else selected_item(rows, box)
+    white = masks(rows, lambda value: value >= WHITE)
+    box = tree_box(width, height, white)
+    band = None if box is None else selected_item(rows, white, box)
     if band is None:
         return None
     left, top, right, bottom = band
-    below = sum(1 for line_top, _ in tree_lines(rows, (left, right)) if line_top > bottom)
+    dark = masks(rows, lambda value: value < DARK)
+    below = sum(1 for line_top, _ in tree_lines(white, dark, (left, right)) if line_top > bottom)
     return "%d %d %d %d %d %s %s" % (
         left,
         top,
