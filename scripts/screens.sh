@@ -27,7 +27,7 @@ cmake --build "$build" -j "$jobs" --target KeloScreens KeloLibraryScreens Ostrel
 
 # Every picture process is checked for leaks, as in the readability tests.
 source "$root/scripts/displayleaks.sh"
-display_leak_check "$build/bin/KeloScreens"
+display_leak_check "$build/bin/KeloScreens" || exit 1
 export QT_QPA_PLATFORM=xcb
 # No session bus under the virtual display: without an address the bus
 # library forks a launcher from the running picture process, which can

@@ -16,7 +16,7 @@ fi
 cmake --build "$build" -j "$jobs" --target WidgetSheet WidgetSheetYK
 
 source "$root/scripts/displayleaks.sh"
-display_leak_check "$build/bin/WidgetSheet"
+display_leak_check "$build/bin/WidgetSheet" || exit 1
 export QT_QPA_PLATFORM=xcb
 rm -rf "$out/program" "$out/library"
 xvfb-run -a -s "-screen 0 1280x1024x24" "${display_run[@]}" "$build/bin/WidgetSheet" "$out/program"

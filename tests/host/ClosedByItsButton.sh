@@ -5,11 +5,22 @@
 # the window takes a close), and a click on the close button of its title
 # bar must end the command, by itself, with 0.
 #
-# Usage: ClosedByItsButton.sh <picture.png> <command...>
+# With --every-page, every item of the page tree is visited in turn by the
+# keys a user presses before the close, each page drawn before the next key:
+# no page may leave the window unanswered. Each page's picture is left in
+# <picture>.pages/, numbered in the tree's order.
+#
+# Usage: ClosedByItsButton.sh [--every-page] <picture.png> <command...>
 # The window's picture, as it was when last looked at, is left at the path
-# given. Nothing is timed but a hang: the test gives up 60 s after its start.
+# given. Nothing is timed but a hang: the test gives up when a step has not
+# come 60 s after the one before (the start, each page of a walk, the close).
 set -euo pipefail
 
+every_page=
+if [ "$1" = --every-page ]; then
+    every_page=1
+    shift
+fi
 picture=$1
 shift
 here=$(cd "$(dirname "$0")" && pwd)
@@ -82,6 +93,70 @@ until xwd -silent -id "$window" >"$work/window.xwd" 2>/dev/null &&
     sleep 0.2
 done
 echo "drawn: $(cat "$work/tree.txt")"
+
+# The tree as a walk sees it: the selected item's band, the lines below it
+# and digests of the item and the tree (PageTreeShown.py --selection).
+band_left='' band_right='' selected_top='' selected_bottom='' below='' item='' tree=''
+LookAtTree() {
+    xwd -silent -id "$window" >"$work/window.xwd" 2>/dev/null &&
+        python3 "$here/PageTreeShown.py" --selection "$work/window.xwd" "$picture" >"$work/state.txt" &&
+        read -r band_left selected_top band_right selected_bottom below item tree <"$work/state.txt"
+}
+# A key for the tree: a page may take the focus when it is shown, so the
+# selected item is clicked first (that changes nothing), and the pointer
+# leaves the window so that no row under it is highlighted.
+PressInTree() {
+    xdotool mousemove --window "$window" "$(((band_left + band_right) / 2))" \
+        "$(((selected_top + selected_bottom) / 2))" click 1 \
+        mousemove 0 0 key "$1"
+}
+# Presses the key and waits until the tree shows another item selected (on
+# another row, or the tree scrolled under it) and stays so for two looks in
+# a row: the tree fits its column to the names and may take a scroll bar a
+# moment later, and the next click must meet the tree as it stands. The
+# page the tree selected is shown by then, in the handler of the key itself.
+StepInTree() {
+    local before="$selected_top $item" seen=
+    PressInTree "$1"
+    until LookAtTree && [ "$selected_top $item" != "$before" ] && [ "$tree" = "$seen" ]; do
+        HostEnded && Fail "the command ended during the walk through its pages"
+        Guard "the window does not answer $1 on page $pages ($2): $(cat "$work/state.txt" 2>/dev/null)"
+        [ "$selected_top $item" != "$before" ] && seen=$tree
+        sleep 0.2
+    done
+    deadline=$((SECONDS + 60))
+}
+if [ -n "$every_page" ]; then
+    seen=
+    until LookAtTree && [ "$tree" = "$seen" ]; do
+        Guard "no item of the page tree is selected: $(cat "$work/state.txt" 2>/dev/null)"
+        seen=$tree
+        sleep 0.2
+    done
+    # Each page's picture as the walk left it, the last one where it hangs.
+    pictures=${picture%.png}.pages
+    rm -rf "$pictures"
+    mkdir -p "$pictures"
+    pages=1
+    first=$item
+    # The last item: End reaches the last row, a group whose first page it
+    # selects and opens, and then the last page of that group.
+    while [ "$below" -gt 0 ]; do
+        StepInTree End "looking for the last"
+    done
+    last=$item
+    if [ "$item" != "$first" ]; then
+        StepInTree Home "going back to the first"
+    fi
+    # A group's heading selects its first page, so each Down shows the next.
+    while [ "$item" != "$last" ] || [ "$below" -gt 0 ]; do
+        cp "$picture" "$pictures/$(printf %02d "$pages").png"
+        pages=$((pages + 1))
+        StepInTree Down "after $((pages - 1)) drawn"
+    done
+    cp "$picture" "$pictures/$(printf %02d "$pages").png"
+    echo "walked: $pages pages of the tree drawn in turn"
+fi
 
 # The close button stands at the right end of the title bar, as high as the
 # bar above the window; its place is taken anew at every press.

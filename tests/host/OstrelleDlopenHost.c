@@ -14,11 +14,17 @@
  * configuration, 1 operation, 2 status). On a display the window runs
  * modally in YK_REM_ShowDeviceConfig, which returns once the user closed it.
  * With --close-when-shown after the kind, or without a display, the window
- * is a non-modal one that the host closes itself once it is shown. */
+ * is a non-modal one that the host closes itself once it is shown.
+ *
+ * OstrelleDlopenHost --thread-ending-after-main loads nothing: it leaves a
+ * thread that ends a few milliseconds after main returns, for the check of
+ * the threads left at the host's end. */
 
 #include <dirent.h>
 #include <dlfcn.h>
 #include <elf.h>
+#include <errno.h>
+#include <pthread.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -224,25 +230,67 @@ static int OtherThreads(int wanted, FILE* out) {
     return count;
 }
 
+static time_t SteadySeconds(void) {
+    struct timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec;
+}
+
 /* At the host's end, after the library's static objects are destroyed and
  * before the leak check, which stops every thread to scan the memory and
  * aborts at random under load when one is starting or ending meanwhile: the
- * library's clean-up and the SDK's have ended every thread they started. */
+ * library's clean-up and the SDK's have ended every thread they started.
+ * The rule of the test mains' check (tests/support/ThreadsLeftAtExit.cpp),
+ * in C: a thread stopped just now may still be on its last steps, running
+ * or in the kernel's exit, and is waited out; only one still running at the
+ * bound, which only guards against one that never ends, was left running. */
 static void FailOnThreadsLeft(void) {
-    if (OtherThreads(1, NULL) > 0) {
-        fprintf(stderr, "FAILED: threads still ran as the host ended, before the leak check:\n");
-        OtherThreads(1, stderr);
-        fflush(stdout);
-        fflush(stderr);
-        _exit(1);
-    }
-    /* Threads joined just now may still be in the kernel's last steps of
-     * their exit, which the leak check had better not meet either; the
-     * bound only guards against one that never leaves. */
-    for (int i = 0; i < 10000 && OtherThreads(0, NULL) > 0; ++i) {
+    const time_t limit = SteadySeconds() + 10;
+    int left = OtherThreads(1, NULL);
+    while ((left > 0 || OtherThreads(0, NULL) > 0) && SteadySeconds() < limit) {
         const struct timespec pause = {0, 1000 * 1000};
         nanosleep(&pause, NULL);
+        left = OtherThreads(1, NULL);
     }
+    if (left == 0) {
+        return;
+    }
+    fprintf(stderr, "FAILED: threads still ran as the host ended, before the leak check:\n");
+    OtherThreads(1, stderr);
+    fflush(stdout);
+    fflush(stderr);
+    /* The leak check would meet those threads; the run has failed already. */
+    _exit(1);
+}
+
+/* --thread-ending-after-main: a thread that is still on its last steps when
+ * main returns, as one the library stopped at its clean-up may be, and ends
+ * a few milliseconds later; the exit check must wait it out, not fail. */
+static int g_lastStepsPipe[2] = {-1, -1};
+
+static void* EndAfterMain(void* unused) {
+    (void)unused;
+    char byte;
+    while (read(g_lastStepsPipe[0], &byte, 1) < 0 && errno == EINTR) {
+    }
+    const struct timespec lastSteps = {0, 20 * 1000 * 1000};
+    nanosleep(&lastSteps, NULL);
+    return NULL;
+}
+
+static void ReleaseThreadAfterMain(void) { close(g_lastStepsPipe[1]); }
+
+static int StartThreadEndingAfterMain(void) {
+    pthread_t thread;
+    if (pipe(g_lastStepsPipe) != 0 || pthread_create(&thread, NULL, &EndAfterMain, NULL) != 0) {
+        fprintf(stderr, "FAILED: no thread to end after main\n");
+        return 1;
+    }
+    pthread_detach(thread);
+    /* Registered after the exit check, so it runs before it. */
+    atexit(&ReleaseThreadAfterMain);
+    printf("a thread ends a few milliseconds after main returns\n");
+    return 0;
 }
 
 static void* Bind(void* library, const char* name) {
@@ -365,6 +413,9 @@ static int OpenWindow(void* library, const char* address, int kind, int closeWhe
 
 int main(int argc, char** argv) {
     atexit(&FailOnThreadsLeft);
+    if (argc == 2 && strcmp(argv[1], "--thread-ending-after-main") == 0) {
+        return StartThreadEndingAfterMain();
+    }
     if (argc >= 4 && strcmp(argv[2], "--open") == 0) {
         const int kind = argc >= 5 ? atoi(argv[4]) : 0;
         const int closeWhenShown = argc >= 6 && strcmp(argv[5], "--close-when-shown") == 0;
@@ -376,7 +427,10 @@ int main(int argc, char** argv) {
         return OpenWindow(library, argv[3], kind, closeWhenShown);
     }
     if (argc != 2) {
-        fprintf(stderr, "usage: %s <libOstrelle.so> [--open ADDRESS [KIND [--close-when-shown]]]\n", argv[0]);
+        fprintf(stderr,
+                "usage: %s <libOstrelle.so> [--open ADDRESS [KIND [--close-when-shown]]]\n"
+                "       %s --thread-ending-after-main\n",
+                argv[0], argv[0]);
         return 2;
     }
     void* library = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);

@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Runs a program of the build's program folder from a folder of its own, so
 # that what it and the library write beside the executable (settings,
 # capability cache, logs) never lands in the shared folder that every test
@@ -8,18 +8,17 @@
 # are copied, its programs, libraries and folders linked, the program itself
 # copied (its own folder is where the executable lies, links resolved), and
 # "../Resources" linked beside it as in the build tree. Removed afterwards.
-set -eu
+set -euo pipefail
 program=$1
 shift
-# Under the sanitized test build, the leaks that system libraries make and
-# never free are passed over (tests/lsan.supp). Those libraries keep no frame
-# pointers, so each allocation's stack is taken by a full unwind, which
-# reaches the frames that name them (it doubles the host's time); options
-# the caller gives come after ours, so theirs win.
+# Under the sanitized test build the program's leaks are checked as every
+# run that draws on a display checks them (scripts/displayleaks.sh): the
+# leaks that system libraries make and never free are passed over
+# (tests/lsan.supp), any other ends the command with 1.
 here=$(cd "$(dirname "$0")" && pwd)
-LSAN_OPTIONS="suppressions=$here/../lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-ASAN_OPTIONS="fast_unwind_on_malloc=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
-export LSAN_OPTIONS ASAN_OPTIONS
+# shellcheck source=../../scripts/displayleaks.sh
+. "$here/../../scripts/displayleaks.sh"
+display_leak_check "$program" || exit 1
 shipped=$(cd "$(dirname "$program")" && pwd)
 root=$(mktemp -d "${TMPDIR:-/tmp}/kelo-own-folder.XXXXXX")
 trap 'rm -rf "$root"' EXIT
@@ -43,5 +42,5 @@ if [ -d "$shipped/../Resources" ]; then
     ln -s "$shipped/../Resources" "$root/Resources"
 fi
 status=0
-"$root/bin/$(basename "$program")" "$@" || status=$?
+"${display_run[@]}" "$root/bin/$(basename "$program")" "$@" || status=$?
 exit "$status"
