@@ -11,7 +11,7 @@ PACKAGES=(
   libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev lld clang-format
-  xvfb xauth x11-apps x11-utils xdotool openbox zip unzip
+  xvfb xauth libgl1-mesa-dri x11-apps x11-utils xdotool openbox zip unzip
   python3
   locales-all
   qttranslations5-l10n

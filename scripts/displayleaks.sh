@@ -45,7 +45,7 @@ display_leak_check() {
   fi
   if [ ! -f "$driver" ]; then
     echo "displayleaks.sh: the software GL driver is missing at $driver; it must be preloaded" \
-      "for the leak check (Debian's libgl1-mesa-dri holds it; KELO_GL_DRIVER names another path)" >&2
+      "for the leak check (scripts/deps.sh installs it with libgl1-mesa-dri; KELO_GL_DRIVER names another path)" >&2
     return 1
   fi
   display_run=(env "LD_PRELOAD=$runtime $driver")

@@ -103,8 +103,8 @@ std::vector<int>* volatile CLeakingPaintWidget::s_sink = nullptr;
 struct SLeakCase {
     const char* name;
     bool leaks;
-    // The unwind at each allocation: the quick one of the ctest runs, or
-    // the full one the library's host runs with, which reaches the offscreen
+    // The unwind at each allocation: the quick one every run takes, or the
+    // full one a run by hand may ask for, which reaches the offscreen
     // platform's frames beneath every event it delivers.
     bool fullUnwind;
 };
