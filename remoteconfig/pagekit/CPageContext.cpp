@@ -54,6 +54,10 @@ QString CPageContext::LastErrorTextOf(QWidget* page, const QString& name, bool g
     return service != nullptr ? service->ShowLastErrorInfoInConfig(page, name, get, false) : QString();
 }
 
+void CPageContext::InformFailureOf(QWidget* page, const QString& name, bool get) const {
+    Inform(page, FailureTextOf(name, get), CBusinessInterfaceMgr::tr("Error"));
+}
+
 bool CPageContext::ShowKnownLastError(QWidget* page) const {
     if (m_reporter) {
         m_reporter->ShowLastError(page, QString());

@@ -60,6 +60,10 @@ public:
     // The text ShowLastErrorOf shows, left unshown: for a page that tells
     // several failures of one save in one box.
     QString LastErrorTextOf(QWidget* page, const QString& name, bool get) const;
+    // A failed read (`get`) or save told by its setting's name alone: for
+    // one that made no device call, whose thread's error pair is another
+    // call's and so is named nowhere.
+    void InformFailureOf(QWidget* page, const QString& name, bool get) const;
     // The last error when the library has a text for it; false, and nothing
     // shown, when it has none, so the page can say something of its own.
     bool ShowKnownLastError(QWidget* page) const;

@@ -118,9 +118,10 @@ bool CRecordPage::ShowWnd() {
             const QString name = ReadFailureNameOf(slot->ConfigId());
             // A read that gave up before asking the device recorded no
             // error: the thread's pair is another call's, so none is named.
-            if (read.errorless && (!text.isEmpty() || !name.isEmpty())) {
-                m_context.Inform(ReportParent(), !text.isEmpty() ? text : FailureTextOf(name, true),
-                                 CBusinessInterfaceMgr::tr("Error"));
+            if (read.errorless && !text.isEmpty()) {
+                m_context.Inform(ReportParent(), text, CBusinessInterfaceMgr::tr("Error"));
+            } else if (read.errorless && !name.isEmpty()) {
+                m_context.InformFailureOf(ReportParent(), name, true);
             } else if (!text.isEmpty()) {
                 m_context.ShowLastError(ReportParent(), text);
             } else if (name.isEmpty()) {

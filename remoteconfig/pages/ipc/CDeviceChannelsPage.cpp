@@ -16,7 +16,6 @@
 #include <QStackedWidget>
 
 #include "CDevConfigUnify.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "CWarnInfoDlg.h"
 #include "CYKRemErrorCode.h"
 #include "ConfigWithDevThread.h"
@@ -28,7 +27,6 @@
 #include "Public/GuiTextCodec.h"
 #include "Public/IpChannelRecordRules.h"
 #include "Public/Table/CTableView.h"
-#include "YKConfigPageHelper.h"
 #include "YKRemOutputDebug.h"
 #include "ipc/CActivedIPCDlg.h"
 #include "ipc/CIPCConfig.h"
@@ -744,7 +742,7 @@ void CDeviceChannelsPage::ReportChannelSaveFailure() { m_host.saveFailed(); }
 void CDeviceChannelsPage::TellUnnumbered(const QString& setting, bool get) {
     // No device call was made: the thread's error pair is another call's,
     // so the refusal is told as a failure that recorded no error.
-    Context().Inform(m_window, FailureTextOf(setting, get), CBusinessInterfaceMgr::tr("Error"));
+    Context().InformFailureOf(m_window, setting, get);
 }
 
 // A group is written only when its record was read; a refused one keeps

@@ -5,7 +5,6 @@
 #include <QValidator>
 
 #include "CDevConfigUnify.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "Public/Validator/CIntValidator.h"
 #include "Public/Validator/CRegExpValidator.h"
@@ -142,7 +141,7 @@ void CFTPSettings::ReadSecondServer() {
     // unread it is never written, so zeros cannot replace the device's
     // settings. A read that never asked the device has no error to name.
     if (read.errorless) {
-        Context().Inform(this, FailureTextOf(SecondServerName(), true), CBusinessInterfaceMgr::tr("Error"));
+        Context().InformFailureOf(this, SecondServerName(), true);
     } else {
         Context().ShowLastErrorOf(this, SecondServerName(), true);
     }
