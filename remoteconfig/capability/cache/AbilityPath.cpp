@@ -7,12 +7,20 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace YKConfig {
 
 namespace {
 constexpr const char* kAbilityCacheFolder = "Abilities";
+
+RemovalSeam& RemovalSeamSlot() {
+    static auto* seam = new RemovalSeam;
+    return *seam;
+}
 }  // namespace
+
+void SetRemovalSeam(RemovalSeam seam) { RemovalSeamSlot() = std::move(seam); }
 
 std::string GetCurrentExePath() {
     std::string folder = GetCurExeDir();
@@ -106,6 +114,9 @@ bool RemoveDir(std::string path) {
         } else {
             // A link goes itself; what it points to stays.
             ZUL_DeleteFile(full.c_str());
+        }
+        if (const RemovalSeam& seam = RemovalSeamSlot()) {
+            seam(full);
         }
     }
     ZUL_CloseDir(dir);

@@ -3,6 +3,7 @@
 
 #include "AbilityType.h"
 
+#include <functional>
 #include <string>
 
 static_assert(kKeloLibraryBuild, "the capability cache is the library's own");
@@ -39,6 +40,13 @@ bool IsRealFolder(const std::string& path);
 // anything but a real folder (not a link) directly under the cache root
 // whose name is a cache serial. True when the folder itself is gone.
 bool RemoveDir(std::string path);
+// A test's seam into RemoveDir: run after each entry it took in turn, with
+// that entry's path, so that a reader can be stepped while a folder is
+// being emptied. Set it while no other thread removes; empty (the default)
+// runs nothing.
+using RemovalSeam = std::function<void(const std::string& entry)>;
+void SetRemovalSeam(RemovalSeam seam);
+
 // Deletes one file; true when the path is not empty and the delete worked.
 bool RemoveFile(std::string path);
 

@@ -1,6 +1,7 @@
 #include "XmlFileAttribute.h"
 
 #include "AbilityPath.h"
+#include "XmlFileRecoder.h"
 #include "Zul.h"
 
 #include <fcntl.h>
@@ -44,8 +45,9 @@ bool XmlFileAttribute::Init(std::string serial) {
     }
     m_path = root + serial;
     // A writer of another process puts a whole folder in place with one
-    // rename and only then empties the one it replaced; a listing of that
-    // one may have lost its documents midway, so it is made again.
+    // rename and only then empties the one it replaced, and a removal takes
+    // a folder out of its place before it empties it; a listing of a folder
+    // taken away may have lost its documents midway, so it is made again.
     for (int listing = 0; listing < kAttributeListings; ++listing) {
         switch (ListFolder()) {
             case Listing::Unopened:
@@ -128,7 +130,7 @@ void XmlFileAttribute::DeleteAll() {
     if (m_path.empty() || m_serial.empty()) {
         return;
     }
-    RemoveDir(m_path);
+    XmlFileRecoder::RemoveDeviceFolder(m_path);
     m_path.clear();
     m_serial.clear();
     m_attribute.clear();

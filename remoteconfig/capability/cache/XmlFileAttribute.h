@@ -23,7 +23,9 @@ public:
     // document and exactly one mark file. A serial that cannot name a cache
     // folder is refused and leaves the record as it was. A listing counts
     // only when the folder listed was still in place before the listing let
-    // go of it; a folder replaced under every listing reads as absent.
+    // go of it; a folder replaced under every listing reads as absent. The
+    // folder is listed through the handle that holds it (its /proc/self/fd
+    // path, so /proc must be mounted), never through its path again.
     bool Init(std::string serial);
 
     // A test's seam into each listing: run once the folder is open, before
@@ -42,7 +44,8 @@ public:
     bool FileExist(std::string name) const;
     // Serial, version key and document list; not the path or the time.
     bool Compare(const XmlFileAttribute& other) const;
-    // Removes the folder from disk and forgets path, serial and key.
+    // Takes the folder out of its place in one step, removes it there, and
+    // forgets path, serial and key.
     void DeleteAll();
 
     // By creation time, older first.

@@ -32,7 +32,9 @@ std::string RecoderWorkFolderName(const std::string& serial, const char* suffix)
 }
 
 // Whether the process that named a work folder has ended (or is this one,
-// which holds the serial's lock and so writes none of them now).
+// which holds the serial's lock and so writes none of them now; one that
+// this process's index is emptying on another thread meanwhile is emptied
+// by both, and goes all the same).
 bool RecoderOwnerGone(const std::string& digits) {
     if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) {
         return false;
@@ -57,6 +59,26 @@ std::recursive_mutex& RecoderSerialLock(const std::string& serial) {
         entry = std::make_unique<std::recursive_mutex>();
     }
     return *entry;
+}
+
+// Moves whatever stands at root + serial aside, in one rename, under the
+// writer's naming; the path it went to, or empty when nothing moved.
+std::string RecoderSetAside(const std::string& root, const std::string& serial) {
+    const std::string aside = root + RecoderWorkFolderName(serial, kRecoderReplacedSuffix);
+    return std::rename((root + serial).c_str(), aside.c_str()) == 0 ? aside : std::string();
+}
+
+void RecoderRemoveAside(const std::string& aside) {
+    if (aside.empty()) {
+        return;
+    }
+    // What took the path's place in a race may have been a link or a file:
+    // it goes itself, never what it points to.
+    if (IsRealFolder(aside)) {
+        RemoveDir(aside);
+    } else {
+        ZUL_DeleteFile(aside.c_str());
+    }
 }
 
 }  // namespace
@@ -150,9 +172,23 @@ bool XmlFileRecoder::RemoveFolderLocked() {
     if (m_path.empty()) {
         return false;
     }
-    RemoveDir(m_path);
+    RemoveDeviceFolder(m_path);
     m_path.clear();
     return true;
+}
+
+bool XmlFileRecoder::RemoveDeviceFolder(const std::string& path) {
+    const std::string root = GetAbilityPath();
+    if (root.empty() || path.size() <= root.size() || path.compare(0, root.size(), root) != 0) {
+        return false;
+    }
+    const std::string serial = path.substr(root.size());
+    if (!IsCacheSerial(serial) || !IsRealFolder(path)) {
+        return false;
+    }
+    const std::string aside = RecoderSetAside(root, serial);
+    RecoderRemoveAside(aside);
+    return !aside.empty();
 }
 
 bool XmlFileRecoder::CreateWholeFolder(const std::vector<std::pair<AbilityType, std::string>>& documents) {
@@ -197,21 +233,14 @@ bool XmlFileRecoder::CreateWholeFolder(const std::vector<std::pair<AbilityType, 
     }
     // A folder cannot be renamed onto one that holds files, so the old one
     // steps aside first; a reader between the two renames finds none.
-    const std::string aside = root + RecoderWorkFolderName(m_serial, kRecoderReplacedSuffix);
-    const bool setAside = std::rename(target.c_str(), aside.c_str()) == 0;
+    const std::string aside = RecoderSetAside(root, m_serial);
     const bool placed = std::rename(work.c_str(), target.c_str()) == 0;
     if (!placed) {
         // Another writer's folder took the place in between; it is as whole
         // as this one.
         RemoveDir(work);
     }
-    if (setAside) {
-        if (IsRealFolder(aside)) {
-            RemoveDir(aside);
-        } else {
-            ZUL_DeleteFile(aside.c_str());
-        }
-    }
+    RecoderRemoveAside(aside);
     m_path = target;
     return placed || ExitFile(target);
 }

@@ -45,6 +45,14 @@ public:
     bool ExitFile(const std::string& folder) const;
     bool ExistFolder(const std::string& folder) const;
 
+    // Takes the device folder at `path` (the cache root and a serial) out of
+    // its place with one rename, as a replaced folder is set aside, and
+    // empties it only there: a listing of it, in this process or another,
+    // finds it whole or absent, never half emptied. Anything but a real
+    // folder at that path is left alone. True when a folder was taken away.
+    // Takes no serial's turn, so the index may call it under its own lock.
+    static bool RemoveDeviceFolder(const std::string& path);
+
     // Keeps every other writer of that serial waiting while it lives.
     static std::unique_lock<std::recursive_mutex> HoldSerial(const std::string& serial);
 

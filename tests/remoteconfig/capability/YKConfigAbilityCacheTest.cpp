@@ -12,10 +12,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <utility>
@@ -527,6 +531,174 @@ TEST_F(AbilityCacheTest, AFolderReplacedUnderEveryListingReadsAsAbsent) {
         EXPECT_EQ(files, row.whole ? kWholeFiles : std::vector<std::string>{}) << row.what;
         EXPECT_EQ(record.GetAttribute(), row.whole ? "key" + std::to_string(replaced) : "") << row.what;
     }
+}
+
+// What a reader of another process made of a folder it held open while a
+// removal in this process emptied it.
+struct ListedDuringRemoval {
+    // The removal had taken a document, with the folder's mark still in
+    // place, when the listing went on.
+    bool met = false;
+    bool whole = false;  // what Init said
+    std::string key;
+    std::vector<std::string> files;  // sorted
+};
+
+bool HoldsAMark(const std::string& folder) {
+    return !QDir(QString::fromStdString(folder)).entryList({"*.mark"}, QDir::Files | QDir::Hidden).isEmpty();
+}
+
+// The reader holds the folder from its first listing's start; `removal`
+// then runs on a thread of its own and is stopped right after the first
+// document it takes while the mark still stands, until that listing let go.
+ListedDuringRemoval ListDuringRemoval(const std::string& serial, const std::function<void()>& removal) {
+    const auto kHangGuard = std::chrono::seconds(60);
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool stopped = false;
+    bool ended = false;
+    bool goOn = false;
+    ListedDuringRemoval listed;
+    std::thread remover;
+    const auto release = [&] {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            goOn = true;
+        }
+        changed.notify_all();
+        if (remover.joinable()) {
+            remover.join();
+        }
+    };
+    YKConfig::SetRemovalSeam([&](const std::string& entry) {
+        std::unique_lock<std::mutex> lock(mutex);
+        const std::string folder = entry.substr(0, entry.rfind('/'));
+        if (stopped || entry.size() < 5 || entry.compare(entry.size() - 5, 5, ".mark") == 0 || !HoldsAMark(folder)) {
+            return;
+        }
+        stopped = true;
+        changed.notify_all();
+        changed.wait_for(lock, kHangGuard, [&] { return goOn; });
+    });
+    bool opened = false;
+    bool closed = false;
+    {
+        CSteppedListing stepped([&](XmlFileAttribute::ListingStep step) {
+            if (step == XmlFileAttribute::ListingStep::Opened && !opened) {
+                opened = true;
+                remover = std::thread([&] {
+                    removal();
+                    std::lock_guard<std::mutex> lock(mutex);
+                    ended = true;
+                    changed.notify_all();
+                });
+                std::unique_lock<std::mutex> lock(mutex);
+                EXPECT_TRUE(changed.wait_for(lock, kHangGuard, [&] { return stopped || ended; }))
+                    << "the removal neither took a document nor ended";
+                listed.met = stopped && !ended;
+            } else if (step == XmlFileAttribute::ListingStep::Closed && !closed) {
+                closed = true;
+                release();
+            }
+        });
+        XmlFileAttribute record;
+        listed.whole = record.Init(serial);
+        listed.key = record.GetAttribute();
+        record.GetAllFile(listed.files);
+        std::sort(listed.files.begin(), listed.files.end());
+    }
+    release();
+    YKConfig::SetRemovalSeam(nullptr);
+    EXPECT_TRUE(opened) << serial << " was not there to be listed";
+    return listed;
+}
+
+// The index evicting the oldest folder, and a writer of another key making
+// way for its own, each empty a folder that another process is listing: it
+// must find that folder whole or absent, never a mark over part of its
+// documents, which it would index as whole. A file system that lists the
+// mark first empties it before any document, so rounds go on over folders
+// of other keys until one was met with its mark in place.
+TEST_F(AbilityCacheTest, AFolderTakenAwayWhileAnotherProcessListsItIsFoundWholeOrAbsent) {
+    const int kRounds = 8;
+    YKConfig::XmlFileManager index;
+    ASSERT_EQ(index.Count(), 0u);
+    // Added in the order made, so the first folders go first, one a round.
+    for (std::size_t i = 0; i < YKConfig::XmlFileManager::kMaxRecords; ++i) {
+        const std::string serial = "SN" + std::to_string(i);
+        const std::string key = "k" + std::to_string(i);
+        MakeFolder(serial,
+                   i < kRounds ? WithMark(kWholeFiles, key) : std::vector<std::string>{key + ".mark", "Raid.xml"});
+        auto record = std::make_unique<XmlFileAttribute>();
+        ASSERT_TRUE(record->Init(serial));
+        ASSERT_TRUE(index.AddFileAttri(record.release()));
+    }
+
+    struct Round {
+        std::string serial;
+        std::string key;     // of the folder listed
+        std::string newKey;  // a key it may be found whole under, with one document
+        std::function<void()> removal;
+        std::vector<std::string> left;  // the folder afterwards; none: absent
+    };
+    const struct {
+        const char* what;
+        std::function<Round(int)> prepare;
+    } rows[] = {
+        {"evicted from the full index",
+         [&](int round) {
+             const std::string serial = "NEW" + std::to_string(round);
+             MakeFolder(serial, {"n.mark", "Raid.xml"});
+             auto record = std::make_shared<std::unique_ptr<XmlFileAttribute>>(std::make_unique<XmlFileAttribute>());
+             EXPECT_TRUE((*record)->Init(serial));
+             return Round{"SN" + std::to_string(round),
+                          "k" + std::to_string(round),
+                          "",
+                          [&index, record] { EXPECT_TRUE(index.AddFileAttri(record->release())); },
+                          {}};
+         }},
+        {"replaced by a writer of another key",
+         [&](int round) {
+             QDir(QString::fromStdString(Root() + "W")).removeRecursively();
+             MakeFolder("W", WithMark(kWholeFiles, "old" + std::to_string(round)));
+             const std::string newKey = "new" + std::to_string(round);
+             return Round{"W",
+                          "old" + std::to_string(round),
+                          newKey,
+                          [newKey] {
+                              YKConfig::XmlFileRecoder writer("W", newKey);
+                              EXPECT_TRUE(writer.CreateFile(YKConfig::SERIAL_ABILITY, "<Serial/>"));
+                          },
+                          {"Serial.xml", newKey + ".mark"}};
+         }},
+    };
+    for (const auto& row : rows) {
+        int met = 0;
+        for (int round = 0; round < kRounds && met == 0; ++round) {
+            const Round r = row.prepare(round);
+            const ListedDuringRemoval listed = ListDuringRemoval(r.serial, r.removal);
+            met += listed.met ? 1 : 0;
+            const bool foundWhole =
+                (listed.key == r.key && listed.files == kWholeFiles) ||
+                (!r.newKey.empty() && listed.key == r.newKey && listed.files == std::vector<std::string>{"Serial.xml"});
+            EXPECT_TRUE(!listed.whole || foundWhole)
+                << row.what << ", round " << round << ": indexed as whole with " << listed.files.size() << " of "
+                << kWholeFiles.size() << " documents under the mark " << listed.key;
+            if (r.left.empty()) {
+                EXPECT_FALSE(Exists(Root() + r.serial)) << row.what;
+            } else {
+                EXPECT_EQ(List(Root() + r.serial), r.left) << row.what;
+            }
+            // Nothing set aside is left behind.
+            for (const std::string& name : List(Root())) {
+                EXPECT_NE(name.front(), '.') << row.what << ": " << name;
+            }
+        }
+        EXPECT_GT(met, 0) << row.what << ": no round took a document while the mark stood";
+    }
+    EXPECT_EQ(index.Count(), YKConfig::XmlFileManager::kMaxRecords);
+    EXPECT_FALSE(index.DirRecorded("SN0", "k0"));
+    EXPECT_TRUE(index.DirRecorded("NEW0", "n"));
 }
 
 }  // namespace
