@@ -123,8 +123,10 @@ TEST_F(PartItemReadersTest, APartItemIsAFailedReadToldOnceAndNotShown) {
         simctl::AnswerBatchItemPart(0, row.recordSize / 2);
         const std::string part = read();
         const std::vector<std::string> events = TakeEvents();
-        ASSERT_EQ(1u, events.size()) << part;
-        EXPECT_NE(std::string::npos, events[0].find(row.told)) << events[0];
+        EXPECT_EQ(1u, events.size()) << part;
+        if (!events.empty()) {
+            EXPECT_NE(std::string::npos, events[0].find(row.told)) << events[0];
+        }
         EXPECT_EQ(row.keepsShown ? whole : std::string(), part) << "nothing of the part shown";
 
         // The device answers whole again: what it holds now is shown.
