@@ -301,30 +301,26 @@ def check_call(text, match, calls_after):
     return "its count `%s` reaches no whole-record check" % name
 
 
-def branch_after(text, condition_close):
-    """The span of the statement or block that follows an `if (...)`."""
-    k = condition_close + 1
+def statement_at(text, k):
+    """The span of the statement or block that starts at `k` (after
+    spaces)."""
     while k < len(text) and text[k].isspace():
         k += 1
     if k < len(text) and text[k] == "{":
         return (k, closing(text, k, "{", "}"))
     semicolon = text.find(";", k)
     return (k, len(text) if semicolon < 0 else semicolon)
+
+
+def branch_after(text, condition_close):
+    """The span of the statement or block that follows an `if (...)`."""
+    return statement_at(text, condition_close + 1)
 
 
 def else_after(text, branch):
     """The span of the `else` that follows the branch, or None."""
-    k = branch[1] + 1
-    m = re.match(r"\s*else\b", text[k:])
-    if not m:
-        return None
-    k += m.end()
-    while k < len(text) and text[k].isspace():
-        k += 1
-    if k < len(text) and text[k] == "{":
-        return (k, closing(text, k, "{", "}"))
-    semicolon = text.find(";", k)
-    return (k, len(text) if semicolon < 0 else semicolon)
+    m = re.match(r"\s*else\b", text[branch[1] + 1:])
+    return statement_at(text, branch[1] + 1 + m.end()) if m else None
 
 
 NEGATED = re.compile(r"\s*!\s*")
