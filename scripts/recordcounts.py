@@ -23,20 +23,28 @@ It scans the batch calls too (NET_DVR_GetDeviceConfig,
 NET_DVR_SetDeviceConfig, NET_DVR_GetDeviceStatus and the page services'
 `.GetDeviceConfig(` / `.GetDeviceStatus(`), which succeed for a well-formed
 request and say each item's outcome in its status word: it names every call
-whose status list reaches none of the item checks (`BatchItemError`, or the
-library's `RecordAnswer::TakeItem` and the batch accessors' `MergeRead` /
-`MergeWrite`, which apply it) before the next call into the same list or the
-end of its block. A check inside the branch taken when the call fails
-(`if (!NET_DVR_GetDeviceConfig(...)) { ... }`) counts for nothing there: the
-items of a call that went through are never checked by it. A call of a
-literal count above 1 needs a check of each item, by its literal number, by
-any other (a loop's) or by a merge: one checked item says nothing of the
-next. A call without a status list passes only with a count of 0 (a command
-without items of its own, the channel query); a pass-through of the page
-services hands its caller's list on and is left to its callers, and a class's
-own pass-through (`CReader::GetDeviceStatus(...)`), called without an object,
-is scanned as a batch call where it is called. Ends with 1 when anything was
-named."""
+whose status list reaches no item check before the next call into the same
+list or the end of its block. A read's item is checked only when it is
+taken whole, status word and then size word (`BatchItemTake`, or the
+library's `RecordAnswer::TakeItem` and the batch accessors' `MergeRead`,
+which apply it); the status word alone (`BatchItemError`) checks a write's
+item (or `MergeWrite`), and a read's only inside a read lambda
+(`ReadRecord`), whose taker then takes the record whole. The fish-eye
+window, named below with its reason, takes its reads by their status words.
+A check inside the branch taken when the call fails counts for nothing
+there: the `if (!CALL(...))` branch, the `else` of `if (CALL(...))`, or the
+branch of the first `if` on the result it was stored in
+(`const BOOL ok = CALL(...); if (!ok)`); the items of a call that went
+through are never checked by it. A call of a literal count above 1 needs a
+check of each item, by its literal number, by a loop's variable whose bound
+reaches it, or by a merge: one checked item says nothing of the next; a
+count that is not a literal needs a merge or a loop bound by a count that is
+not a literal either. A call without a status list passes only with a count
+of 0 (a command without items of its own, the channel query); a
+pass-through of the page services hands its caller's list on and is left to
+its callers, and a class's own pass-through (`CReader::GetDeviceStatus(...)`),
+called without an object, is scanned as a batch call where it is called.
+Ends with 1 when anything was named."""
 import os
 import re
 import sys
@@ -48,6 +56,8 @@ RULES = re.compile(r"\b(?:RecordTakeWhole|RecordBytesTakeWhole|RecordIsWhole|Rec
                    r"\s*(?:<[^<>()]*>)?\s*\(")
 CALL = re.compile(r"\bNET_DVR_GetDVRConfig\s*\(|(?:\.|->)\s*GetDVRConfig\s*\(")
 READ_LAMBDA_TAKERS = re.compile(r"(?:\w*ReadRecord|ReadOwn)$")
+# The read lambdas' takers that take the record whole (ReadVia).
+WHOLE_RECORD_LAMBDA_TAKERS = re.compile(r"\w*ReadRecord$")
 PASS_THROUGH = re.compile(r"(?:\w+::)?GetDVRConfig$")
 CONTROL = {"if", "for", "while", "switch", "catch", "return", "sizeof", "decltype"}
 
@@ -55,9 +65,13 @@ CONTROL = {"if", "for", "while", "switch", "catch", "return", "sizeof", "decltyp
 # the demo's simulated devices for its picture; nothing they read is shown to
 # an operator or sent back to a device.
 # The item checks of a batch answer.
-BATCH_RULES = re.compile(r"\b(BatchItemError|TakeItem|MergeRead|MergeWrite)\s*(?:<[^<>()]*>)?\s*\(")
+BATCH_RULES = re.compile(r"\b(BatchItemError|BatchItemTake|TakeItem|MergeRead|MergeWrite)\s*(?:<[^<>()]*>)?\s*\(")
+# Those that take a read's item whole; the status word alone passes only a
+# write, or a read inside a read lambda, whose taker takes the record whole.
+BATCH_READ_TAKERS = {"BatchItemTake", "TakeItem", "MergeRead"}
+BATCH_MERGES = {"MergeRead", "MergeWrite"}
 # Where a check of one item names it; the merges read every item.
-BATCH_ITEM_ARGUMENT = {"BatchItemError": 1, "TakeItem": 2}
+BATCH_ITEM_ARGUMENT = {"BatchItemError": 1, "BatchItemTake": 1, "TakeItem": 2}
 BATCH_CALL = re.compile(r"\bNET_DVR_(?:GetDeviceConfig|SetDeviceConfig|GetDeviceStatus)\s*\("
                         r"|(?:\.|->)\s*(?:GetDeviceConfig|GetDeviceStatus)\s*\(")
 BATCH_PASS_THROUGH = re.compile(r"(?:\w+::)?(?:GetDeviceConfig|GetDeviceStatus)$")
@@ -76,6 +90,14 @@ EXEMPT = {
         "the stream dialogs' pictures start from the demo camera's compression record as read",
 }
 EXEMPT_FOLDER = "src/tools/"
+
+# Files whose batch reads may take their items by the status word alone,
+# each with its reason; a named file that no longer holds such a read fails.
+BATCH_STATUS_EXEMPT = {
+    "src/module/PreviewEx/CFishEyePTZCtrl.cpp":
+        "the fish-eye window takes its mode, its list totals and each preset or patrol entry by its status word "
+        "alone, appending every entry its status passes",
+}
 
 
 def blank_comments_and_strings(text):
@@ -279,10 +301,51 @@ def check_call(text, match, calls_after):
     return "its count `%s` reaches no whole-record check" % name
 
 
-def failure_branch(text, match, end):
-    """The span (start, end) of the branch an `if (!CALL(...))` takes when the
-    call at `match` fails, or None: an item checked only there is checked
-    only when no item was answered."""
+def statement_at(text, k):
+    """The span of the statement or block that starts at `k` (after
+    spaces)."""
+    while k < len(text) and text[k].isspace():
+        k += 1
+    if k < len(text) and text[k] == "{":
+        return (k, closing(text, k, "{", "}"))
+    semicolon = text.find(";", k)
+    return (k, len(text) if semicolon < 0 else semicolon)
+
+
+def branch_after(text, condition_close):
+    """The span of the statement or block that follows an `if (...)`."""
+    return statement_at(text, condition_close + 1)
+
+
+def else_after(text, branch):
+    """The span of the `else` that follows the branch, or None."""
+    m = re.match(r"\s*else\b", text[branch[1] + 1:])
+    return statement_at(text, branch[1] + 1 + m.end()) if m else None
+
+
+NEGATED = re.compile(r"\s*!\s*")
+FALSE_COMPARED = re.compile(r"\s*==\s*(?:FALSE|false|0)\s*")
+TRUE_COMPARED = re.compile(r"\s*(?:!=\s*(?:FALSE|false|0)|==\s*(?:TRUE|true))\s*")
+
+
+def failure_span(text, condition_open, before, after):
+    """The branch an `if` whose condition is the call's outcome (`before`
+    and `after` it in the condition) takes when the call failed, or None."""
+    condition_close = closing(text, condition_open, "(", ")")
+    then = branch_after(text, condition_close)
+    if (NEGATED.fullmatch(before) and not after.strip()) or (not before.strip() and FALSE_COMPARED.fullmatch(after)):
+        return then
+    if not before.strip() and (not after.strip() or TRUE_COMPARED.fullmatch(after)):
+        return else_after(text, then)
+    return None
+
+
+def failure_branch(text, match, end, window_end):
+    """The span (start, end) of the branch taken when the call at `match`
+    failed, or None: the `if` whose condition is the call (`if (!CALL(...))`,
+    or the `else` of `if (CALL(...))`), or the first `if` after the call on
+    the result it was stored in (`const BOOL ok = CALL(...); if (!ok)`). An
+    item checked only there is checked only when no item was answered."""
     condition_open = -1
     depth = 0
     for i in range(match.start() - 1, -1, -1):
@@ -295,23 +358,51 @@ def failure_branch(text, match, end):
                 break
             depth -= 1
         elif c in ";{}" and depth == 0:
-            return None
-    if condition_open < 0 or not re.search(r"\bif\s*$", text[:condition_open]):
+            break
+    if condition_open >= 0 and re.search(r"\bif\s*$", text[:condition_open]):
+        condition_close = closing(text, condition_open, "(", ")")
+        return failure_span(text, condition_open, text[condition_open + 1:match.start()],
+                            text[end + 1:condition_close])
+    stored = re.search(r"(?<![=!<>])\b(\w+)\s*=\s*$", text[:match.start()])
+    if not stored or not re.match(r"\s*;", text[end + 1:]):
         return None
-    condition_close = closing(text, condition_open, "(", ")")
-    before_call = text[condition_open + 1:match.start()]
-    after_call = text[end + 1:condition_close]
-    negated = re.fullmatch(r"\s*!\s*", before_call) and not after_call.strip()
-    compared = not before_call.strip() and re.fullmatch(r"\s*==\s*(?:FALSE|false|0)\s*", after_call)
-    if not (negated or compared):
-        return None
-    k = condition_close + 1
-    while k < len(text) and text[k].isspace():
-        k += 1
-    if k < len(text) and text[k] == "{":
-        return (k, closing(text, k, "{", "}"))
-    semicolon = text.find(";", k)
-    return (k, len(text) if semicolon < 0 else semicolon)
+    name = stored.group(1)
+    for m in re.finditer(r"\bif\s*\(", text[end:window_end]):
+        condition_open = end + m.end() - 1
+        condition_close = closing(text, condition_open, "(", ")")
+        condition = text[condition_open + 1:condition_close]
+        at = re.search(r"(?<![\w.>])" + re.escape(name) + r"(?!\w)", condition)
+        if not at:
+            continue
+        return failure_span(text, condition_open, condition[:at.start()], condition[at.end():])
+    return None
+
+
+def loop_items(text, at, item):
+    """The items a check of item `item` (a variable) at `at` reads: those of
+    the `for` loop around it on that variable, as a set of numbers when its
+    bound is a literal, "every" when it is not, or an empty set outside such
+    a loop."""
+    for brace in enclosing_blocks(text, at):
+        j = brace - 1
+        while j >= 0 and text[j].isspace():
+            j -= 1
+        if j < 0 or text[j] != ")":
+            continue
+        start = opening(text, j, "(", ")")
+        if not re.search(r"\bfor\s*$", text[:start]):
+            continue
+        parts = text[start + 1:j].split(";")
+        if len(parts) != 3:
+            continue
+        bound = re.fullmatch(r"\s*" + re.escape(item) + r"\s*(<=|<|!=)\s*(.+?)\s*", parts[1])
+        if not bound:
+            continue
+        limit = literal(bound.group(2))
+        if limit is None:
+            return "every"
+        return set(range(limit + 1 if bound.group(1) == "<=" else limit))
+    return set()
 
 
 def literal(argument):
@@ -319,51 +410,98 @@ def literal(argument):
     return int(a) if re.fullmatch(r"\d+", a) else None
 
 
+def in_read_lambda(text, blocks):
+    """Whether the innermost lambda around the call, inside its function, is
+    handed to a read lambda's taker (`ReadRecord`), which takes the record
+    whole."""
+    for brace in blocks:
+        head = block_head(text, brace)
+        if head[0] == "lambda":
+            return bool(WHOLE_RECORD_LAMBDA_TAKERS.search(taker_of_lambda(text, head[2])))
+        if head[0] == "function":
+            return False
+    return False
+
+
 def check_batch_call(text, match, calls_after):
-    """None when the call's status list reaches an item check, else the
-    reason."""
+    """(None, False) when the call's status list reaches an item check of
+    every item, else (the reason, whether the items reached a check of
+    their status words alone on a read)."""
     args, end = arguments(text, match.end() - 1)
     if len(args) <= BATCH_STATUS_ARGUMENT:
-        return "passes no arguments the scan can read"
+        return "passes no arguments the scan can read", False
     status = args[BATCH_STATUS_ARGUMENT].strip()
     if status in ("nullptr", "NULL", "0"):
-        return None if args[BATCH_COUNT_ARGUMENT].strip() == "0" else "passes no status list for its items"
+        if args[BATCH_COUNT_ARGUMENT].strip() == "0":
+            return None, False
+        return "passes no status list for its items", False
     status = re.sub(r"\.data\s*\(\s*\)$", "", status)
     name = count_name(status)
     if not name:
-        return "passes a status list the scan cannot follow"
+        return "passes a status list the scan cannot follow", False
     blocks = enclosing_blocks(text, match.start())
     block_end = closing(text, blocks[0], "{", "}") if blocks else len(text)
     window_end = min([block_end] + [c for c in calls_after if c > end])
     window = text[end:window_end]
-    failed = failure_branch(text, match, end)
+    failed = failure_branch(text, match, end, window_end)
+    reads = "SetDeviceConfig" not in match.group(0)
+    status_whole = not reads or in_read_lambda(text, blocks)
     # A literal count names the items; a check by a literal item reads that
-    # one alone, any other (a loop's) or a merge every item.
+    # one alone, one by a loop's variable the items of its bound, and a merge
+    # every item. A count that is not a literal needs a merge or a loop
+    # bound by a count of its own.
     count = literal(args[BATCH_COUNT_ARGUMENT])
     checked = set()
+    status_only = set()
+    every = status_every = False
     for rule in BATCH_RULES.finditer(window):
         if failed and failed[0] <= end + rule.start() < failed[1]:
             continue
         rule_args, _ = arguments(window, rule.end() - 1)
         if not mentions(rule_args, name):
             continue
-        at = BATCH_ITEM_ARGUMENT.get(rule.group(1))
-        item = literal(rule_args[at]) if at is not None and len(rule_args) > at else None
-        if count is None or count <= 1 or item is None:
-            return None
-        checked.add(item)
-        if checked >= set(range(count)):
-            return None
-    if checked:
-        unread = sorted(set(range(count)) - checked)
-        return "its status list `%s` reaches no item check of item %s" % (name, ", ".join(map(str, unread)))
+        taker = rule.group(1)
+        at = BATCH_ITEM_ARGUMENT.get(taker)
+        if taker in BATCH_MERGES:
+            items = "every"
+        else:
+            argument = rule_args[at].strip() if len(rule_args) > at else ""
+            item = literal(argument)
+            if item is not None:
+                items = {item}
+            elif re.fullmatch(r"\w+", argument):
+                items = loop_items(text, end + rule.start(), argument)
+            else:
+                items = set()
+            if count is not None and count <= 1:
+                items = "every"
+        whole = status_whole or taker in BATCH_READ_TAKERS
+        if items == "every":
+            every, status_every = (True, status_every) if whole else (every, True)
+        elif whole:
+            checked |= items
+        else:
+            status_only |= items
+    def covers(items, all_items):
+        return all_items or (count is not None and items >= set(range(count)))
+    if covers(checked, every):
+        return None, False
+    if covers(checked | status_only, every or status_every):
+        return ("its status list `%s` reaches only the status word of its items, which leaves a part record "
+                "taken whole" % name), True
+    if checked or status_only:
+        if count is None:
+            return ("its status list `%s` reaches no check of every item of the count `%s`"
+                    % (name, args[BATCH_COUNT_ARGUMENT].strip())), False
+        unread = sorted(set(range(count)) - checked - status_only)
+        return "its status list `%s` reaches no item check of item %s" % (name, ", ".join(map(str, unread))), False
     for brace in blocks:
         head = block_head(text, brace)
         if head[0] == "function":
             if BATCH_PASS_THROUGH.search(head[1]) and name in [param_name(p) for p in head[2]]:
-                return None
+                return None, False
             break
-    return "its status list `%s` reaches no item check" % name
+    return "its status list `%s` reaches no item check" % name, False
 
 
 def batch_status_name(text, match):
@@ -401,9 +539,9 @@ def scan_batch_calls(text):
         name = batch_status_name(text, match)
         later = [m.start() for m in matches if m.start() > match.start() and name and
                  batch_status_name(text, m) == name]
-        reason = check_batch_call(text, match, later)
+        reason, status_only = check_batch_call(text, match, later)
         if reason:
-            found.append((text.count("\n", 0, match.start()) + 1, reason))
+            found.append((text.count("\n", 0, match.start()) + 1, reason, status_only))
     return found
 
 
@@ -412,7 +550,7 @@ def scan_file(path):
     each as (line, reason, batch)."""
     with open(path, encoding="utf-8", errors="replace") as f:
         text = blank_comments_and_strings(f.read())
-    found = [(line, reason, True) for line, reason in scan_batch_calls(text)]
+    found = [(line, reason, "status" if status_only else True) for line, reason, status_only in scan_batch_calls(text)]
     matches = list(CALL.finditer(text))
     for match in matches:
         # Declarations and definitions of the pass-through are no calls.
@@ -457,13 +595,18 @@ def main(argv):
                     if any(not batch for _, _, batch in found):
                         exempted.add(rel)
                     found = [entry for entry in found if entry[2]]
+                if rel in BATCH_STATUS_EXEMPT:
+                    if any(batch == "status" for _, _, batch in found):
+                        exempted.add(rel)
+                    found = [entry for entry in found if entry[2] != "status"]
                 failures += [describe(rel, line, reason, batch) for line, reason, batch in found]
-    scanned = {rel for rel in EXEMPT if any(rel.startswith(f.rstrip("/") + "/") for f in folders)}
+    excuses = dict(EXEMPT, **BATCH_STATUS_EXEMPT)
+    scanned = {rel for rel in excuses if any(rel.startswith(f.rstrip("/") + "/") for f in folders)}
     for rel in sorted(scanned - exempted):
         if os.path.exists(os.path.join(root, rel)):
-            failures.append("%s: excused (%s) but holds no read outside the rule" % (rel, EXEMPT[rel]))
+            failures.append("%s: excused (%s) but holds no read outside the rule" % (rel, excuses[rel]))
         else:
-            failures.append("%s: excused (%s) but there is no such file" % (rel, EXEMPT[rel]))
+            failures.append("%s: excused (%s) but there is no such file" % (rel, excuses[rel]))
     for rel in sorted(EXEMPT):
         if not rel.startswith(EXEMPT_FOLDER):
             failures.append("%s: only the picture tools may stand outside the rule" % rel)

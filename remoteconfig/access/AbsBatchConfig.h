@@ -257,7 +257,7 @@ public:
             return 0;
         }
         m_mapErrors = BatchPlan::MergeRead(m_mapDevice, m_mapWorking, positions, slotConds,
-                                           static_cast<const T*>(recordLoan.Data()), statuses);
+                                           static_cast<T*>(recordLoan.Data()), statuses);
         for (const auto& failed : m_mapErrors) {
             RecordAnswer::RecordItemFailed("NET_DVR_GetDeviceConfig Single", failed.second);
         }

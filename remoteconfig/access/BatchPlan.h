@@ -27,10 +27,6 @@ using ErrorList = std::map<int, int>;
 
 // Code of an item whose condition the working copy does not hold.
 constexpr int kNotHeld = 11;
-// Code of an item that went through as part of its record (its size word
-// states less than the record): wrong data from the device, as a
-// byte-count read that returned part of its record is recorded.
-constexpr int kPartRecord = NET_DVR_NETWORK_ERRORDATA;
 
 template <class Rec>
 bool SameBytes(const Rec& left, const Rec& right) {
@@ -136,33 +132,23 @@ void RestoreOne(const Map& device, Map& working, const Key& key) {
     }
 }
 
-// The statuses of a read that went through: an item that succeeded joins
-// both copies (an entry already there keeps its record), taken in by the
-// whole-record rule every record read keeps; one that failed, or that
-// states in its size word less than its record, stays out of both, so that
-// the caller's slot is left alone, nothing of it is sent back and the next
-// read asks again. Returns the failed items by position.
+// The statuses of a read that went through: an item taken whole joins both
+// copies (an entry already there keeps its record); one that failed, or
+// that states in its size word less than its record, stays out of both, so
+// that the caller's slot is left alone, nothing of it is sent back and the
+// next read asks again. Returns the failed items by position.
 template <class Map, class Cond, class Rec>
 [[nodiscard]] ErrorList MergeRead(Map& device, Map& working, const std::vector<int>& positions,
-                                  const Cond* slotConditions, const Rec* slotRecords, const uint32_t* statuses) {
+                                  const Cond* slotConditions, Rec* slotRecords, const uint32_t* statuses) {
     ErrorList failed;
     for (size_t k = 0; k < positions.size(); ++k) {
-        if (const int error = KELO_CORE_NS::BatchItemError(statuses, k)) {
+        if (const int error = KELO_CORE_NS::BatchItemTake(statuses, k, slotRecords[k])) {
             failed.emplace(positions[k], error);
-            continue;
-        }
-        // The call's buffer holds every item whole by the count; only the
-        // size word can say less.
-        if (!KELO_CORE_NS::RecordIsWhole(slotRecords[k], sizeof(Rec))) {
-            failed.emplace(positions[k], kPartRecord);
             continue;
         }
         typename Map::key_type key(slotConditions[k]);
         for (Map* copy : {&working, &device}) {
-            const auto taken = copy->emplace(key, slotRecords[k]);
-            if (taken.second) {
-                (void)KELO_CORE_NS::RecordTakeWhole(taken.first->second, sizeof(Rec));
-            }
+            copy->emplace(key, slotRecords[k]);
         }
     }
     return failed;

@@ -957,10 +957,12 @@ int CDevConfigUnify::GetDefaultVideoEffect(int count, tagNET_DVR_DEFAULT_VIDEO_C
         return 0;
     }
     // The status is handed on, and the effect of a refused item, or part of
-    // one, never is.
-    if (RecordAnswer::TakeItem("NET_DVR_GetDeviceConfig NET_DVR_GET_DEFAULT_VIDEO_EFFECT", states.data(), 0,
-                               effects.front()) != 0) {
-        return 0;
+    // one, never is; nor the first when another item of the read failed.
+    for (size_t k = 0; k < answers; ++k) {
+        if (RecordAnswer::TakeItem("NET_DVR_GetDeviceConfig NET_DVR_GET_DEFAULT_VIDEO_EFFECT", states.data(), k,
+                                   effects[k]) != 0) {
+            return 0;
+        }
     }
     if (effect != nullptr) {
         std::memcpy(effect, &effects.front(), sizeof(NET_DVR_VIDEO_EFFECT));

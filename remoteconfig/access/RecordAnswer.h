@@ -49,15 +49,13 @@ public:
     // the device for part of a record. `call` names the batch call in the log.
     template <class T>
     [[nodiscard]] static int TakeItem(const char* call, const void* statusList, size_t item, T& record) {
-        if (const int error = KELO_CORE_NS::BatchItemError(statusList, item)) {
-            RecordItemFailed(call, error);
-            return error;
-        }
-        if (!Take(record, sizeof(T))) {
+        const int error = KELO_CORE_NS::BatchItemTake(statusList, item, record);
+        if (error == KELO_CORE_NS::kBatchItemPart) {
             RecordShort(sizeof(T), StatedSize(record), sizeof(T));
-            return NET_DVR_NETWORK_ERRORDATA;
+        } else if (error != 0) {
+            RecordItemFailed(call, error);
         }
-        return 0;
+        return error;
     }
 
     template <class T>

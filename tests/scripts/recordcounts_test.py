@@ -170,6 +170,41 @@ int ReadServer(int login, NET_DVR_FTPCFG_V40& server) {
 """
 
 
+# A read whose item is judged by its status word alone, on line 5: a part
+# record, answered with status 0, is taken whole.
+STATUS_ONLY_BATCH = """
+int ReadState(int login, DWORD device, NET_DVR_ALARMHOST_EXTERNAL_DEVICE_STATE& state) {
+    state.dwSize = sizeof(state);
+    DWORD answered = 0;
+    if (NET_DVR_GetDeviceStatus(login, 2050, 1, &device, sizeof(device), &answered, &state, sizeof(state)) ==
+        FALSE) {
+        return 0;
+    }
+    if (const int error = BatchItemError(&answered, 0)) {
+        RecordAnswer::RecordItemFailed("NET_DVR_GetDeviceStatus", error);
+        return 0;
+    }
+    return 1;
+}
+"""
+
+# The fish-eye window's reads, each item taken by its status word alone.
+FISH_EYE = """
+bool ReadMode(int login, LONG channel, int& mode) {
+    DWORD status = 0;
+    tagFishEyeStreamStatus result{};
+    if (!NET_DVR_GetDeviceStatus(login, 3248, 1, &channel, sizeof(channel), &status, &result, sizeof(result))) {
+        return false;
+    }
+    if (BatchItemError(&status, 0) != 0) {
+        return false;
+    }
+    mode = result.byMode;
+    return true;
+}
+"""
+
+
 class BatchCallCheckTest(unittest.TestCase):
     def test_the_bare_batch_read_of_the_fixture_is_named_by_file_and_line(self):
         rc, out = check({"remoteconfig/access/BareBatch.cpp": BARE_BATCH})
@@ -179,18 +214,72 @@ class BatchCallCheckTest(unittest.TestCase):
         self.assertIn("1 batch call(s) whose items reach no check", out)
         self.assertNotIn("record read", out)
 
+    def test_a_read_judged_by_its_status_word_alone_is_named(self):
+        rc, out = check({"remoteconfig/alarmhost/integrated/Status.cpp": STATUS_ONLY_BATCH})
+        self.assertEqual(rc, 1, out)
+        self.assertIn("remoteconfig/alarmhost/integrated/Status.cpp:4: a batch call whose status list `answered` "
+                      "reaches only the status word of its items", out)
+        # The same check passes a write, and the taker passes the read.
+        write = STATUS_ONLY_BATCH.replace("NET_DVR_GetDeviceStatus(", "NET_DVR_SetDeviceConfig(")
+        self.assertEqual(check({"remoteconfig/alarmhost/integrated/Status.cpp": write})[0], 0)
+        taken = STATUS_ONLY_BATCH.replace("BatchItemError(&answered, 0)", "BatchItemTake(&answered, 0, state)")
+        self.assertEqual(check({"remoteconfig/alarmhost/integrated/Status.cpp": taken})[0], 0)
+
+    def test_the_fish_eye_window_alone_is_excused_its_status_words(self):
+        excused = "src/module/PreviewEx/CFishEyePTZCtrl.cpp"
+        rc, out = check({excused: FISH_EYE}, "src/module")
+        self.assertEqual(rc, 0, out)
+        # Elsewhere the same read is named.
+        rc, out = check({"src/module/PreviewEx/CFishEyeOther.cpp": FISH_EYE}, "src/module")
+        self.assertEqual(rc, 1, out)
+        self.assertIn("CFishEyeOther.cpp:4: a batch call ", out)
+        self.assertIn("%s: excused (" % excused, out)
+        # The excuse covers the status word, not a read whose item reaches no check.
+        bare = FISH_EYE.replace("BatchItemError(&status, 0) != 0", "result.byMode == 0")
+        rc, out = check({excused: bare}, "src/module")
+        self.assertEqual(rc, 1, out)
+        self.assertIn(excused + ":4: a batch call whose status list `status` reaches no item check", out)
+        # An excuse that outlived its read fails.
+        taken = FISH_EYE.replace("BatchItemError(&status, 0)", "BatchItemTake(&status, 0, result)")
+        rc, out = check({excused: taken}, "src/module")
+        self.assertEqual(rc, 1, out)
+        self.assertIn(excused + ": excused (", out)
+        self.assertIn("but holds no read outside the rule", out)
+
     def test_each_form_is_judged_by_where_its_status_list_goes(self):
         cases = [
             # (what, the body of a function, the line named or None[, what
             # the file holds before the function])
-            ("its item checked after the call", """
+            ("its item taken after the call", """
                 DWORD status = 0;
                 if (!NET_DVR_GetDeviceConfig(login, 1, 1, &c, 4, &status, &r, sizeof(r))) {
                     return 0;
                 }
-                if (BatchItemError(&status, 0) != 0) {
+                if (BatchItemTake(&status, 0, r) != 0) {
                     return 0;
                 }""", None),
+            ("a read whose item's status word alone is checked", """
+                DWORD status = 0;
+                if (!NET_DVR_GetDeviceStatus(login, 1, 1, &c, 4, &status, &r, sizeof(r))) {
+                    return 0;
+                }
+                if (BatchItemError(&status, 0) != 0) {
+                    return 0;
+                }""", 3),
+            ("a status check inside a read lambda, whose taker takes the record whole", """
+                return ReadRecord([this](Record& scratch) {
+                    DWORD status = 0;
+                    if (!NET_DVR_GetDeviceConfig(m_login, 1, 1, &c, 4, &status, &scratch, sizeof(scratch))) {
+                        return false;
+                    }
+                    return BatchItemError(&status, 0) == 0;
+                });""", None),
+            ("a status check inside a lambda of another taker", """
+                return Visit([this](Record& scratch) {
+                    DWORD status = 0;
+                    NET_DVR_GetDeviceConfig(m_login, 1, 1, &c, 4, &status, &scratch, sizeof(scratch));
+                    return BatchItemError(&status, 0) == 0;
+                });""", 4),
             ("a write whose item is checked", """
                 DWORD status = 0;
                 return NET_DVR_SetDeviceConfig(login, 2, 1, &c, 4, &status, &r, sizeof(r)) &&
@@ -223,7 +312,7 @@ class BatchCallCheckTest(unittest.TestCase):
                 DWORD status = 0;
                 NET_DVR_GetDeviceConfig(login, 1, 1, &c, 4, &status, &a, sizeof(a));
                 NET_DVR_GetDeviceConfig(login, 2, 1, &c, 4, &status, &b, sizeof(b));
-                return BatchItemError(&status, 0);""", 3),
+                return BatchItemTake(&status, 0, b);""", 3),
             ("its item compared by hand", """
                 std::vector<DWORD> status(n, 0);
                 NET_DVR_GetDeviceConfig(login, 1, n, &c, 20, status.data(), e, 24 * n);
@@ -239,7 +328,7 @@ class BatchCallCheckTest(unittest.TestCase):
                 if (!NET_DVR_GetDeviceConfig(login, 1, 1, &c, 4, &status, &r, sizeof(r))) {
                     return BatchItemError(&status, 0);
                 }
-                return BatchItemError(&status, 0) == 0 ? r.value : 0;""", None),
+                return BatchItemTake(&status, 0, r) == 0 ? r.value : 0;""", None),
             ("the class's own pass-through called without an object", """
                 DWORD status = 0;
                 GetDeviceStatus(login, 3, 1, &c, 4, &status, &r, sizeof(r));
@@ -266,16 +355,88 @@ class BatchCallCheckTest(unittest.TestCase):
                 if (!NET_DVR_GetDeviceConfig(login, 1, 2, c, 8, status, r, 2 * sizeof(r[0]))) {
                     return 0;
                 }
-                return BatchItemError(status, 0) == 0 && BatchItemError(status, 1) == 0 ? r[1].value : 0;""", None),
+                return BatchItemTake(status, 0, r[0]) == 0 && BatchItemTake(status, 1, r[1]) == 0 ? r[1].value : 0;""",
+             None),
             ("two items checked in a loop", """
                 DWORD status[2] = {0, 0};
                 NET_DVR_GetDeviceConfig(login, 1, 2, c, 8, status, r, 2 * sizeof(r[0]));
                 for (size_t k = 0; k < 2; ++k) {
-                    if (BatchItemError(status, k) != 0) {
+                    if (BatchItemTake(status, k, r[k]) != 0) {
                         return 0;
                     }
                 }
                 return r[1].value;""", None),
+            ("two items, a loop taking only the first", """
+                DWORD status[2] = {0, 0};
+                NET_DVR_GetDeviceConfig(login, 1, 2, c, 8, status, r, 2 * sizeof(r[0]));
+                for (size_t k = 0; k < 1; ++k) {
+                    if (BatchItemTake(status, k, r[k]) != 0) {
+                        return 0;
+                    }
+                }
+                return r[1].value;""", 3),
+            ("a count of its own, the first item taken and the second used", """
+                std::vector<DWORD> status(n, 0);
+                if (!NET_DVR_GetDeviceConfig(login, 1, n, c, 8 * n, status.data(), r, n * sizeof(r[0]))) {
+                    return 0;
+                }
+                if (BatchItemTake(status.data(), 0, r[0]) != 0) {
+                    return 0;
+                }
+                return r[1].value;""", 3),
+            ("a count of its own, every item taken in a loop to that count", """
+                std::vector<DWORD> status(n, 0);
+                NET_DVR_GetDeviceConfig(login, 1, n, c, 8 * n, status.data(), r, n * sizeof(r[0]));
+                for (size_t k = 0; k < n; ++k) {
+                    if (BatchItemTake(status.data(), k, r[k]) != 0) {
+                        return 0;
+                    }
+                }
+                return r[1].value;""", None),
+            ("a count of its own, a loop to a literal bound", """
+                std::vector<DWORD> status(n, 0);
+                NET_DVR_GetDeviceConfig(login, 1, n, c, 8 * n, status.data(), r, n * sizeof(r[0]));
+                for (size_t k = 0; k < 2; ++k) {
+                    if (BatchItemTake(status.data(), k, r[k]) != 0) {
+                        return 0;
+                    }
+                }
+                return r[1].value;""", 3),
+            ("its result stored, its item taken only where it failed", """
+                DWORD status = 0;
+                const BOOL ok = NET_DVR_GetDeviceConfig(login, 1, 1, &c, 4, &status, &r, sizeof(r));
+                if (!ok) {
+                    return BatchItemTake(&status, 0, r);
+                }
+                return r.value;""", 3),
+            ("its result stored, compared, its item taken only where it failed", """
+                DWORD status = 0;
+                BOOL ok = FALSE;
+                ok = NET_DVR_GetDeviceConfig(login, 1, 1, &c, 4, &status, &r, sizeof(r));
+                if (ok == FALSE)
+                    return BatchItemTake(&status, 0, r);
+                return r.value;""", 4),
+            ("its result stored, its item taken where it went through", """
+                DWORD status = 0;
+                const BOOL ok = NET_DVR_GetDeviceConfig(login, 1, 1, &c, 4, &status, &r, sizeof(r));
+                if (!ok) {
+                    return 0;
+                }
+                return BatchItemTake(&status, 0, r) == 0 ? r.value : 0;""", None),
+            ("its item taken only in the else of the call's success", """
+                DWORD status = 0;
+                if (NET_DVR_GetDeviceConfig(login, 1, 1, &c, 4, &status, &r, sizeof(r))) {
+                    return r.value;
+                } else {
+                    return BatchItemTake(&status, 0, r);
+                }""", 3),
+            ("its item taken in the branch of the call's success", """
+                DWORD status = 0;
+                if (NET_DVR_GetDeviceConfig(login, 1, 1, &c, 4, &status, &r, sizeof(r)) != FALSE) {
+                    return BatchItemTake(&status, 0, r) == 0 ? r.value : 0;
+                } else {
+                    return 0;
+                }""", None),
         ]
         for what, body, line, *preamble in cases:
             with self.subTest(what=what):

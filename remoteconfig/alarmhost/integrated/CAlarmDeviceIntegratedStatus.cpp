@@ -124,9 +124,9 @@ int CAlarmDeviceIntegratedStatus::getRS485ExternalDeviceStatus(NET_DVR_ALARMHOST
         LogSDKLastError(kExternalDeviceCall, static_cast<int>(device));
         return 0;
     }
-    // The device's state is its item's: one it did not answer is no state.
-    if (const int error = BatchItemError(&answered, 0)) {
-        RecordAnswer::RecordItemFailed(kExternalDeviceCall, error);
+    // The device's state is its item's: one it did not answer, or answered
+    // in part, is no state; its readings lie all over the record.
+    if (RecordAnswer::TakeItem(kExternalDeviceCall, &answered, 0, state) != 0) {
         return 0;
     }
     return 1;

@@ -82,8 +82,9 @@ void CDisplayControl::RegionChange(int /*index*/) {
         ShowSdkError(tr("Get window status failed."));
         return;
     }
-    // A window the device did not answer for has no state to show.
-    if (const int error = BatchItemError(&answered, 0)) {
+    // A window the device did not answer for, or answered in part, has no
+    // state to show: a part's missing fields would read as zeros.
+    if (const int error = BatchItemTake(&answered, 0, status)) {
         m_context.SetLastError(1, error);
         m_context.ShowLastError(this, tr("Get window status failed."));
         return;

@@ -8,7 +8,6 @@
 
 #include "Public/BatchAnswer.h"
 #include "Public/NetSdkRecordTransfer.h"
-#include "Public/RecordWhole.h"
 #include "Public/StreamCfgConvert.h"
 #include "Zul.h"
 
@@ -280,6 +279,12 @@ int CStreamCfgBusiness::GetDefaultVideoEffect(LONG login, DWORD count, NET_DVR_D
     if (login < 0 || count == 0 || cond == nullptr || effect == nullptr || status == nullptr) {
         return -1;
     }
+    // A count no caller means (one condition per channel and mode) would
+    // size the buffers past memory, or wrap the sizes the SDK is told.
+    if (count > kDefaultVideoEffectMost) {
+        *status = NET_DVR_PARAMETER_ERROR;
+        return -1;
+    }
     // The device answers a status word and an effect for every condition:
     // the read has room for each, or it would write past one of them.
     std::vector<NET_DVR_VIDEO_EFFECT> read(count);
@@ -293,7 +298,7 @@ int CStreamCfgBusiness::GetDefaultVideoEffect(LONG login, DWORD count, NET_DVR_D
     // was answered whole, so no caller takes a refused item's leftovers.
     std::copy(states.begin(), states.end(), status);
     for (DWORD k = 0; k < count; ++k) {
-        if (BatchItemError(states.data(), k) != 0 || !RecordTakeWhole(read[k], sizeof(NET_DVR_VIDEO_EFFECT))) {
+        if (BatchItemTake(states.data(), k, read[k]) != 0) {
             return -1;
         }
     }

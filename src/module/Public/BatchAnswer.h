@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "Public/GuiVariant.h"
+#include "Public/RecordWhole.h"
+#include "XRNetSDK.h"
 
 namespace KELO_CORE_NS {
 
@@ -24,6 +26,24 @@ namespace KELO_CORE_NS {
     uint32_t status = 0;
     std::memcpy(&status, static_cast<const uint8_t*>(statusList) + item * sizeof(status), sizeof(status));
     return static_cast<int>(status);
+}
+
+// What a read makes of an item that went through with part of its record:
+// wrong data from the device, as a part-record of any other read.
+constexpr int kBatchItemPart = NET_DVR_NETWORK_ERRORDATA;
+
+// Item `item` of a batch read as it is taken in: its status word 0, and its
+// record (`record`, the item's slot of the answer) whole by its size word,
+// which then states the record's own size. The call's buffer holds every
+// item by the count, so only the size word can say less. 0, the item's
+// error, or kBatchItemPart; a record not taken is left as it came, for the
+// caller to drop.
+template <class T>
+[[nodiscard]] int BatchItemTake(const void* statusList, size_t item, T& record) {
+    if (const int error = BatchItemError(statusList, item)) {
+        return error;
+    }
+    return RecordTakeWhole(record, sizeof(T)) ? 0 : kBatchItemPart;
 }
 
 }  // namespace KELO_CORE_NS

@@ -314,6 +314,30 @@ TEST_F(StreamCfgBusinessTest, DefaultVideoEffectsOfSeveralConditionsComeAllOrNon
     }
 }
 
+// A count no caller means is refused before any buffer is sized by it: the
+// buffers of UINT32_MAX effects do not fit in memory, and a count past about
+// 97 million wraps the byte sizes the SDK is told.
+TEST_F(StreamCfgBusinessTest, AWildCountOfDefaultEffectsAsksNothing) {
+    NET_DVR_DEFAULT_VIDEO_COND cond{};
+    cond.dwSize = sizeof(cond);
+    cond.dwChannel = 1;
+    for (const DWORD count : {DWORD{UINT32_MAX}, CStreamCfgBusiness::kDefaultVideoEffectMost + 1}) {
+        SCOPED_TRACE(count);
+        NET_DVR_VIDEO_EFFECT effect;
+        std::memset(&effect, 0x11, sizeof(effect));
+        DWORD status = 99;
+        simctl::ClearCallLog();
+        EXPECT_EQ(-1, CStreamCfgBusiness().GetDefaultVideoEffect(m_login, count, &cond, &effect, &status));
+        EXPECT_EQ(static_cast<DWORD>(NET_DVR_PARAMETER_ERROR), status);
+        EXPECT_EQ(0x11111111u, effect.dwBrightValue);
+        EXPECT_TRUE(simctl::CallLog().empty());
+    }
+    DWORD status = 99;
+    NET_DVR_VIDEO_EFFECT effect{};
+    EXPECT_EQ(0, CStreamCfgBusiness().GetDefaultVideoEffect(m_login, 1, &cond, &effect, &status)) << "one is asked";
+    EXPECT_EQ(0u, status);
+}
+
 // ---- the encoding ability document ----
 
 std::string StreamXml(const std::string& encodeTypes, int resolutions, const std::string& frameRates, int maxRate) {

@@ -23,6 +23,7 @@
 #include "AccessorTestFixture.h"
 #include "AnalogRealDataConfig.h"
 #include "BatchConfigRows.h"
+#include "BatchPlan.h"
 #include "CDevConfigUnify.h"
 #include "CertInfoConfig.h"
 #include "FTPV40Config.h"
@@ -642,7 +643,10 @@ TEST_F(PartRecordTest, EveryBatchRowTakesAPartItemAsAFailedRead) {
                 EXPECT_EQ((std::map<int, int>{{0, NET_DVR_NETWORK_ERRORDATA}}), failed);
                 EXPECT_EQ(Pair(1, NET_DVR_NETWORK_ERRORDATA), Error()) << "wrong data from the device";
                 EXPECT_EQ(0x11, record[row.recordSize - 1]) << "the slot keeps what it held";
-                accessor->UpdateToDevice(condition.data(), 1);
+                // Held in neither copy, the part cannot be saved as unchanged:
+                // a save of it is refused as of a condition never read.
+                EXPECT_EQ((std::map<int, int>{{0, YKConfig::BatchPlan::kNotHeld}}),
+                          accessor->UpdateToDeviceWithError(condition.data(), 1));
             } else {
                 EXPECT_TRUE(failed.empty());
                 EXPECT_EQ(Pair(0, 77), Error());
