@@ -893,7 +893,11 @@ int CDevConfigUnify::ParaseAllHolidayEnable() {
     return 0;
 }
 
-int CDevConfigUnify::GetCertInfo(int userId, tagNET_DVR_CERT_PARAM* parameter, tagNET_DVR_CERT_INFO* info) {
+int CDevConfigUnify::GetCertInfo(int userId, tagNET_DVR_CERT_PARAM* parameter, tagNET_DVR_CERT_INFO* info,
+                                 DWORD* failure) {
+    DWORD unasked = 0;
+    DWORD& code = failure != nullptr ? *failure : unasked;
+    code = 0;
     if (userId < 0 || parameter == nullptr || info == nullptr) {
         return -1;
     }
@@ -903,12 +907,14 @@ int CDevConfigUnify::GetCertInfo(int userId, tagNET_DVR_CERT_PARAM* parameter, t
     NET_DVR_CERT_INFO read{};
     if (!NET_DVR_GetDeviceConfig(userId, kHubGetCertificate, 0, parameter, sizeof(*parameter), &status, &read,
                                  sizeof(read))) {
-        HubRecordSdkError();
+        code = NET_DVR_GetLastError();
+        RecordHubError(1, static_cast<int>(code));
         return -1;
     }
     // The request went through but the certificate was not read, or only
     // part of it: its item's error, not a certificate of zeros.
-    if (RecordAnswer::TakeItem("NET_DVR_GetDeviceConfig", &status, 0, read) != 0) {
+    if (const int error = RecordAnswer::TakeItem("NET_DVR_GetDeviceConfig", &status, 0, read)) {
+        code = static_cast<DWORD>(error);
         return kCertItemFailed;
     }
     std::memcpy(static_cast<void*>(info), &read, sizeof(read));

@@ -228,10 +228,13 @@ public:
     // The certificate operations take their own login; 0 done, -1 not. A
     // certificate read whose request went through but whose item the device
     // refused, or answered with part of the record, gives kCertItemFailed,
-    // its error recorded: a failed read to tell, where -1 is a certificate
-    // the device has not got.
+    // its error recorded. `failure`, when given, receives the code of a
+    // failed read (the SDK's for a refused call, the item's otherwise; 0
+    // when nothing was asked): only the caller knows which code its devices
+    // give for a certificate they have not got, and which for one they
+    // could not read.
     static constexpr int kCertItemFailed = -2;
-    int GetCertInfo(int userId, tagNET_DVR_CERT_PARAM* parameter, tagNET_DVR_CERT_INFO* info);
+    int GetCertInfo(int userId, tagNET_DVR_CERT_PARAM* parameter, tagNET_DVR_CERT_INFO* info, DWORD* failure = nullptr);
     int CreateCert(int userId, tagNET_DVR_CERT_INFO* info);
     int RemoveCert(int userId, tagNET_DVR_CERT_PARAM* parameter);
     int MatrixPicAdjust(int output, int adjustment, int value);

@@ -10080,11 +10080,23 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Create Certificate Request failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Certificate failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Created Request:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Certificate Request failed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -10132,6 +10144,14 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Remove Certificate Request failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Installed Certificate failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Save Certificate File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10149,6 +10169,10 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload Signed Certificate failed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -10085,12 +10085,24 @@ color: rgb(0, 0, 0);
         <translation>Create Certificate</translation>
     </message>
     <message>
+        <source>Create Certificate Request failed.</source>
+        <translation>Create Certificate Request failed.</translation>
+    </message>
+    <message>
+        <source>Create Certificate failed.</source>
+        <translation>Create Certificate failed.</translation>
+    </message>
+    <message>
         <source>Created Request:</source>
         <translation>Created Request:</translation>
     </message>
     <message>
         <source>Download</source>
         <translation>Download</translation>
+    </message>
+    <message>
+        <source>Download Certificate Request failed.</source>
+        <translation>Download Certificate Request failed.</translation>
     </message>
     <message>
         <source>Downloading...</source>
@@ -10137,6 +10149,14 @@ color: rgb(0, 0, 0);
         <translation>Remove</translation>
     </message>
     <message>
+        <source>Remove Certificate Request failed.</source>
+        <translation>Remove Certificate Request failed.</translation>
+    </message>
+    <message>
+        <source>Remove Installed Certificate failed.</source>
+        <translation>Remove Installed Certificate failed.</translation>
+    </message>
+    <message>
         <source>Save Certificate File</source>
         <translation>Save Certificate File</translation>
     </message>
@@ -10155,6 +10175,10 @@ color: rgb(0, 0, 0);
     <message>
         <source>Upload</source>
         <translation>Upload</translation>
+    </message>
+    <message>
+        <source>Upload Signed Certificate failed.</source>
+        <translation>Upload Signed Certificate failed.</translation>
     </message>
     <message>
         <source>Uploading...</source>

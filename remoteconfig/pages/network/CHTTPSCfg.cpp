@@ -89,6 +89,8 @@ CHTTPSCfg::CHTTPSCfg(QWidget* parent)
         setTabOrder(m_ui->m_pBtnCertificateDownload, confirm);
         confirm->setEnabled(false);
     }
+    // Nothing is known of the certificates until they are read.
+    SetHTTPSState();
 }
 
 CHTTPSCfg::~CHTTPSCfg() {
@@ -109,6 +111,22 @@ CHTTPSCfg::~CHTTPSCfg() {
 }
 
 QString CHTTPSCfg::ReadFailureName() const { return tr("HTTPS Settings"); }
+
+bool CHTTPSCfg::ShowWnd() {
+    const bool read = CRecordPage::ShowWnd();
+    // The certificates are read, and offered, only with the settings: a
+    // visit that could not read them (the window's new login among them)
+    // offers nothing a list from an earlier visit would allow.
+    if (!LastVisitRead()) {
+        ForgetCertificates();
+    }
+    return read;
+}
+
+void CHTTPSCfg::ForgetCertificates() {
+    m_certList.clear();
+    SetHTTPSState();
+}
 
 void CHTTPSCfg::ShowForm() {
     tagNET_DVR_HTTPS_CFG record = m_https.Get();
@@ -142,6 +160,8 @@ void CHTTPSCfg::ShowHttpsInfo(int loginUserId, tagNET_DVR_HTTPS_CFG* cfg, bool c
     if (certificates) {
         GetCertInfo();
         ShowCertInfo();
+    } else {
+        ForgetCertificates();
     }
     m_shownEnabled = m_ui->m_pcheckBox_HTTPS->isChecked();
     m_shownPort = m_ui->m_plineEdit_HTTPSPort->text();
@@ -173,32 +193,43 @@ QStringList CHTTPSCfg::ReadCertificates() {
     for (const int kind : {CHTTPSCfgRules::kInstalled, CHTTPSCfgRules::kRequest}) {
         NET_DVR_CERT_PARAM param = CHTTPSCfgRules::Param(kind);
         CertEntry entry;
-        if (m_pDevConfigUnify != nullptr) {
-            const int read = m_pDevConfigUnify->GetCertInfo(m_iUserID, &param, &entry.info);
-            // A certificate the device has not got refuses the call; one it
-            // did not answer may still be there, so it is not taken as gone.
-            if (read == 0) {
-                entry.state = ECertState::Present;
-            } else if (read == CDevConfigUnify::kCertItemFailed) {
-                entry.state = ECertState::Unread;
-                unread << Context().LastErrorTextOf(
-                    this, kind == CHTTPSCfgRules::kInstalled ? tr("Installed Certificate") : tr("Certificate Request"),
-                    true);
-            }
+        DWORD failure = 0;
+        const int read = m_pDevConfigUnify != nullptr
+                             ? m_pDevConfigUnify->GetCertInfo(m_iUserID, &param, &entry.info, &failure)
+                             : -1;
+        entry.state = CHTTPSCfgRules::ReadState(read, failure);
+        if (entry.state == ECertState::Unread) {
+            const QString name =
+                kind == CHTTPSCfgRules::kInstalled ? tr("Installed Certificate") : tr("Certificate Request");
+            // A read never asked of the device has no error of its own.
+            unread << (failure != 0 ? Context().LastErrorTextOf(this, name, true) : FailureTextOf(name, true));
         }
         m_certList.push_back(entry);
     }
     return unread;
 }
 
-void CHTTPSCfg::EnsureCertList() {
-    while (m_certList.size() < 2) {
-        m_certList.emplace_back();
-    }
+ECertState CHTTPSCfg::StateOf(size_t entry) const {
+    return m_certList.size() > entry ? m_certList[entry].state : ECertState::Unread;
 }
 
-ECertState CHTTPSCfg::StateOf(size_t entry) const {
-    return m_certList.size() > entry ? m_certList[entry].state : ECertState::Absent;
+SHttpsButtons CHTTPSCfg::Offered() const {
+    SHttpsButtons buttons =
+        CHTTPSCfgRules::Buttons(StateOf(kHttpsInstalledEntry), StateOf(kHttpsRequestEntry), m_bHttpsOn);
+    // A running transfer keeps its button: a second start would lose the
+    // first one's handle.
+    buttons.download = buttons.download && m_lDownloadHandle == -1;
+    buttons.upload = buttons.upload && m_lUploadHandle == -1;
+    return buttons;
+}
+
+void CHTTPSCfg::TellFailed(const QString& text, bool called) {
+    if (called) {
+        Context().ShowLastError(this, text);
+    } else {
+        // The thread's error is another call's: the operation alone is named.
+        Context().Inform(this, text, CBusinessInterfaceMgr::tr("Error"));
+    }
 }
 
 void CHTTPSCfg::ShowCertInfo() {
@@ -219,12 +250,7 @@ void CHTTPSCfg::ShowCertInfo() {
 }
 
 void CHTTPSCfg::SetHTTPSState() {
-    SHttpsButtons buttons =
-        CHTTPSCfgRules::Buttons(StateOf(kHttpsInstalledEntry), StateOf(kHttpsRequestEntry), m_bHttpsOn);
-    // A running transfer keeps its button: a second start would lose the
-    // first one's handle.
-    buttons.download = buttons.download && m_lDownloadHandle == -1;
-    buttons.upload = buttons.upload && m_lUploadHandle == -1;
+    const SHttpsButtons buttons = Offered();
     m_ui->m_pbtnCreateSelfSigned->setEnabled(buttons.createSelfSigned);
     m_ui->m_pbtnRemoveSelfSigned->setEnabled(buttons.removeSelfSigned);
     m_ui->m_pbtnCreateRequest->setEnabled(buttons.createRequest);
@@ -273,6 +299,10 @@ void CHTTPSCfg::OnCreateSelfSignedClicked() { CreateCertificate(true); }
 void CHTTPSCfg::OnCreateCertRequestClicked() { CreateCertificate(false); }
 
 void CHTTPSCfg::CreateCertificate(bool selfSigned) {
+    const SHttpsButtons offered = Offered();
+    if (!(selfSigned ? offered.createSelfSigned : offered.createRequest)) {
+        return;
+    }
     CCreateCertificateDlg dialog(selfSigned, this);
     dialog.SetTitle(selfSigned ? tr("Create Certificate") : tr("Certificate Request"));
     if (CModalSeam::ExecDialog(dialog) != QDialog::Accepted) {
@@ -280,13 +310,13 @@ void CHTTPSCfg::CreateCertificate(bool selfSigned) {
     }
     tagNET_DVR_CERT_INFO info{};
     dialog.GetCreateCertInfo(&info);
-    const bool made = m_pDevConfigUnify != nullptr && m_pDevConfigUnify->CreateCert(m_iUserID, &info) == 0;
+    const bool called = m_pDevConfigUnify != nullptr && m_iUserID >= 0;
+    const bool made = called && m_pDevConfigUnify->CreateCert(m_iUserID, &info) == 0;
     // The password went to the device; the page keeps no copy of it.
     std::memset(info.byPassword, 0, sizeof(info.byPassword));
     if (!made) {
-        ShowHttpsError();
+        TellFailed(selfSigned ? tr("Create Certificate failed.") : tr("Create Certificate Request failed."), called);
     } else {
-        EnsureCertList();
         m_certList[selfSigned ? kHttpsInstalledEntry : kHttpsRequestEntry] = CertEntry{ECertState::Present, info};
     }
     if (selfSigned) {
@@ -309,8 +339,11 @@ void CHTTPSCfg::RemoveCertificate(size_t entry) {
         return;
     }
     NET_DVR_CERT_PARAM param = m_certList[entry].info.struCertParam;
-    if (m_pDevConfigUnify == nullptr || m_pDevConfigUnify->RemoveCert(m_iUserID, &param) != 0) {
-        ShowHttpsError();
+    const bool called = m_pDevConfigUnify != nullptr && m_iUserID >= 0;
+    if (!called || m_pDevConfigUnify->RemoveCert(m_iUserID, &param) != 0) {
+        TellFailed(entry == kHttpsInstalledEntry ? tr("Remove Installed Certificate failed.")
+                                                 : tr("Remove Certificate Request failed."),
+                   called);
     } else {
         m_certList[entry].state = ECertState::Absent;
     }
@@ -327,7 +360,7 @@ bool CHTTPSCfg::TransferPath(QWidget* picker, const QString& text, std::string* 
 }
 
 void CHTTPSCfg::OnDownloadCertificateClicked() {
-    if (StateOf(kHttpsRequestEntry) != ECertState::Present || m_lDownloadHandle != -1) {
+    if (!Offered().download) {
         return;
     }
     std::string path;
@@ -338,7 +371,7 @@ void CHTTPSCfg::OnDownloadCertificateClicked() {
     const int handle = NET_DVR_StartDownload(m_iUserID, NET_DVR_DOWNLOAD_CERT_REQUEST, &param, sizeof(param), &path[0]);
     if (handle == -1) {
         Context().TakeSdkError();
-        ShowHttpsError();
+        TellFailed(DownloadFailedText(), true);
         return;
     }
     m_lDownloadHandle = handle;
@@ -375,12 +408,12 @@ void CHTTPSCfg::OnDownloadTimer() {
     if (state == NET_DVR_TRANSFER_DONE) {
         Context().Inform(this, tr("The certificate is downloaded."));
     } else if (failed) {
-        ShowHttpsError();
+        TellFailed(DownloadFailedText(), true);
     }
 }
 
 void CHTTPSCfg::OnUploadCertificateClicked() {
-    if (StateOf(kHttpsRequestEntry) != ECertState::Present || m_lUploadHandle != -1) {
+    if (!Offered().upload) {
         return;
     }
     std::string path;
@@ -391,7 +424,7 @@ void CHTTPSCfg::OnUploadCertificateClicked() {
     const int handle = NET_DVR_UploadFile(m_iUserID, NET_DVR_UPLOAD_SIGNED_CERT, &param, sizeof(param), &path[0]);
     if (handle == -1) {
         Context().TakeSdkError();
-        ShowHttpsError();
+        TellFailed(UploadFailedText(), true);
         return;
     }
     m_lUploadHandle = handle;
@@ -430,10 +463,12 @@ void CHTTPSCfg::OnUploadTimer() {
     if (state == NET_DVR_TRANSFER_DONE) {
         UpdateCertInfo();
     } else if (failed) {
-        ShowHttpsError();
+        TellFailed(UploadFailedText(), true);
     }
 }
 
-void CHTTPSCfg::ShowHttpsError() { Context().ShowLastError(this); }
+QString CHTTPSCfg::DownloadFailedText() const { return tr("Download Certificate Request failed."); }
+
+QString CHTTPSCfg::UploadFailedText() const { return tr("Upload Signed Certificate failed."); }
 
 }  // namespace YKConfig

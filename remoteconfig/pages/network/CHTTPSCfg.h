@@ -41,6 +41,9 @@ public:
     // would otherwise keep the link and the file open.
     ~CHTTPSCfg() override;
 
+    // The visit; one that could not read the settings turns every
+    // certificate button off.
+    bool ShowWnd() override;
     // Copies the record and shows enable and port; the certificate part is
     // read and offered only with `certificates`. A visit shows the record it
     // read this way; a record handed in otherwise is shown, never saved.
@@ -87,14 +90,23 @@ private:
     void RemoveCertificate(size_t entry);
     // The path of the picker for a transfer, or false with its refusal shown.
     bool TransferPath(QWidget* picker, const QString& text, std::string* path);
-    void ShowHttpsError();
+    // A failed operation told by its name, with the error of its call when
+    // it made one.
+    void TellFailed(const QString& text, bool called);
+    QString DownloadFailedText() const;
+    QString UploadFailedText() const;
     // Reads both certificates into the list; the texts of the reads that
     // failed, left untold.
     QStringList ReadCertificates();
     // The failed reads in one box; nothing when none failed.
     void TellUnread(const QStringList& unread);
-    void EnsureCertList();
+    // Both entries unknown, so every certificate button is off.
+    void ForgetCertificates();
+    // An entry the list lacks was never read.
     ECertState StateOf(size_t entry) const;
+    // The buttons the entries allow, a running transfer's kept off; a press
+    // is taken only where its button is offered.
+    SHttpsButtons Offered() const;
 
     std::unique_ptr<Ui_CHTTPSCfg> m_ui;
     bool m_bHttpsOn = false;

@@ -196,6 +196,13 @@ QString CHTTPSCfgRules::InstalledText(const NET_DVR_CERT_INFO& info) {
         .join(QLatin1Char('\n'));
 }
 
+ECertState CHTTPSCfgRules::ReadState(int read, DWORD failure) {
+    if (read == 0) {
+        return ECertState::Present;
+    }
+    return read == -1 && failure == NET_DVR_DVROPRATEFAILED ? ECertState::Absent : ECertState::Unread;
+}
+
 SHttpsButtons CHTTPSCfgRules::Buttons(ECertState installed, ECertState request, bool httpsOn) {
     SHttpsButtons buttons;
     buttons.createSelfSigned = !httpsOn && installed == ECertState::Absent;

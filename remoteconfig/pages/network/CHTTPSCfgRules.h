@@ -99,6 +99,13 @@ public:
     static QString InstalledText(const NET_DVR_CERT_INFO& info);
     static QString SubjectLine(const NET_DVR_CERT_INFO& info);
 
+    // What a certificate read tells of the certificate: the hub's result
+    // (0 read, -1 the call failed or was never made, any other value its
+    // item failed) and the code of the failure. Only a call the device
+    // refused as a failed operation says it has no such certificate; any
+    // other failure leaves it unknown, as it may still be on the device.
+    static ECertState ReadState(int read, DWORD failure);
+
     // The buttons by what the device holds of the installed certificate and
     // the request, and whether HTTPS was on when the page was shown.
     static SHttpsButtons Buttons(ECertState installed, ECertState request, bool httpsOn);

@@ -2,6 +2,7 @@
 #include "CYKRemErrorCode.h"
 
 #include "AccessorTestFixture.h"
+#include "simctl/SimBatchControl.h"
 #include "simctl/SimTransferControl.h"
 
 #include <QTemporaryDir>
@@ -70,6 +71,18 @@ protected:
         return times;
     }
 
+    // A request named by its parameter, as the HTTPS page makes one.
+    static NET_DVR_CERT_INFO HttpsRequest() {
+        NET_DVR_CERT_INFO request{};
+        request.dwSize = sizeof(request);
+        request.struCertParam.dwSize = sizeof(request.struCertParam);
+        request.struCertParam.wCertFunc = NET_DVR_CERT_FUNC_HTTPS;
+        request.struCertParam.wCertType = NET_DVR_CERT_KIND_REQUEST;
+        std::memcpy(request.struCertName.byCountry, "NL", 2);
+        std::memcpy(request.struCertName.byCommonName, "nvr.example.net", 15);
+        return request;
+    }
+
     QTemporaryDir m_folder;
     std::string m_file;
     CDevConfigUnify m_hub{1};
@@ -81,16 +94,9 @@ TEST_F(HubOperationsTest, EveryOperationChecksFirstAndStoresTheSdkError) {
     NET_DVR_REMOTECONTROL_ALARM_PARAM arm{};
     NET_DVR_REMOTECONTROL_STUDY_PARAM study{};
     NET_DVR_WIRELESS_ALARM_STUDY_PARAM wireless{};
-    // A request named by its parameter: made, read and removed in turn.
-    NET_DVR_CERT_PARAM certParam{};
-    certParam.dwSize = sizeof(certParam);
-    certParam.wCertFunc = NET_DVR_CERT_FUNC_HTTPS;
-    certParam.wCertType = NET_DVR_CERT_KIND_REQUEST;
-    NET_DVR_CERT_INFO certInfo{};
-    certInfo.dwSize = sizeof(certInfo);
-    certInfo.struCertParam = certParam;
-    std::memcpy(certInfo.struCertName.byCountry, "NL", 2);
-    std::memcpy(certInfo.struCertName.byCommonName, "nvr.example.net", 15);
+    // A request: made, read and removed in turn.
+    NET_DVR_CERT_INFO certInfo = HttpsRequest();
+    NET_DVR_CERT_PARAM certParam = certInfo.struCertParam;
     NET_DVR_DEFAULT_VIDEO_COND videoCondition{};
     videoCondition.dwSize = sizeof(videoCondition);
     videoCondition.dwChannel = 1;
@@ -183,6 +189,43 @@ TEST_F(HubOperationsTest, EveryOperationChecksFirstAndStoresTheSdkError) {
             EXPECT_EQ(Error(), Pair(1, kRefused));
             simctl::ClearFaults();
         }
+    }
+}
+
+// The certificate read hands on the code of its failure: the SDK's for a
+// call the device refused, the item's for an item it refused, none for a
+// read it never asked. Only its caller knows which code means "none".
+TEST_F(HubOperationsTest, TheCertificateReadHandsOnTheCodeOfItsFailure) {
+    NET_DVR_CERT_INFO request = HttpsRequest();
+    const std::function<void()> nothing = [] {};
+    const struct {
+        const char* name;
+        std::function<void()> before;
+        int login;
+        int read;
+        DWORD failure;
+    } rows[] = {
+        {"none on the device", nothing, m_login, -1, NET_DVR_DVROPRATEFAILED},
+        {"read", [&] { ASSERT_EQ(0, m_hub.CreateCert(m_login, &request)); }, m_login, 0, 0},
+        {"no answer in time",
+         [] { simctl::FailNextCall("NET_DVR_GetDeviceConfig", NET_DVR_NETWORK_RECV_TIMEOUT, 1, 6147); }, m_login, -1,
+         NET_DVR_NETWORK_RECV_TIMEOUT},
+        {"item refused", [] { simctl::FailBatchItem(0, NET_DVR_DVRNORESOURCE); }, m_login,
+         CDevConfigUnify::kCertItemFailed, NET_DVR_DVRNORESOURCE},
+        {"never asked", nothing, -1, -1, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.before();
+        NET_DVR_CERT_PARAM param = request.struCertParam;
+        NET_DVR_CERT_INFO info{};
+        DWORD failure = 99;
+        EXPECT_EQ(row.read, m_hub.GetCertInfo(row.login, &param, &info, &failure));
+        EXPECT_EQ(row.failure, failure);
+        if (row.failure != 0) {
+            EXPECT_EQ(Error(), Pair(1, static_cast<int>(row.failure))) << "the code handed on is the one stored";
+        }
+        simctl::ClearFaults();
     }
 }
 

@@ -199,6 +199,26 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The certificate buttons as enabled, each picker with its transfer's.
+    struct SButtons {
+        bool createSelfSigned;
+        bool removeSelfSigned;
+        bool createRequest;
+        bool removeRequest;
+        bool download;
+        bool upload;
+    };
+    static void ExpectButtons(CHTTPSCfg* page, const SButtons& want) {
+        YKConfig::Ui_CHTTPSCfg& ui = Ui(page);
+        EXPECT_EQ(want.createSelfSigned, ui.m_pbtnCreateSelfSigned->isEnabled()) << "Create";
+        EXPECT_EQ(want.removeSelfSigned, ui.m_pbtnRemoveSelfSigned->isEnabled()) << "Remove";
+        EXPECT_EQ(want.createRequest, ui.m_pbtnCreateRequest->isEnabled()) << "Create Request";
+        EXPECT_EQ(want.removeRequest, ui.m_pbtnRemoveRequest->isEnabled()) << "Remove Request";
+        EXPECT_EQ(want.download, ui.m_pBtnCertificateDownload->isEnabled()) << "Download";
+        EXPECT_EQ(want.upload, ui.m_pBtnCertificateUpload->isEnabled()) << "Upload";
+        EXPECT_EQ(want.upload, ui.m_pCertificatePath_Upload->isEnabled()) << "the upload picker";
+        EXPECT_EQ(want.download, ui.m_pCertificatePath_Download->isEnabled()) << "the download picker";
+    }
     QTemporaryDir m_folder;
     SSubject m_subject;
     bool m_giveSubject = true;
@@ -499,31 +519,6 @@ TEST_F(HttpsPageTest, ACertificateWhoseItemWasRefusedIsToldAndNotShown) {
 // that would make, install or remove one is offered for it, until a read
 // of it succeeds. A certificate the device has not got keeps its buttons.
 TEST_F(HttpsPageTest, AnUnreadCertificateIsOfferedForNothing) {
-    struct SButtons {
-        bool createSelfSigned;
-        bool removeSelfSigned;
-        bool createRequest;
-        bool removeRequest;
-        bool download;
-        bool upload;
-    };
-    auto buttonsOf = [](CHTTPSCfg* page) {
-        YKConfig::Ui_CHTTPSCfg& ui = Ui(page);
-        return SButtons{ui.m_pbtnCreateSelfSigned->isEnabled(),    ui.m_pbtnRemoveSelfSigned->isEnabled(),
-                        ui.m_pbtnCreateRequest->isEnabled(),       ui.m_pbtnRemoveRequest->isEnabled(),
-                        ui.m_pBtnCertificateDownload->isEnabled(), ui.m_pBtnCertificateUpload->isEnabled()};
-    };
-    auto expectButtons = [&buttonsOf](CHTTPSCfg* page, const SButtons& want) {
-        const SButtons have = buttonsOf(page);
-        EXPECT_EQ(want.createSelfSigned, have.createSelfSigned) << "Create";
-        EXPECT_EQ(want.removeSelfSigned, have.removeSelfSigned) << "Remove";
-        EXPECT_EQ(want.createRequest, have.createRequest) << "Create Request";
-        EXPECT_EQ(want.removeRequest, have.removeRequest) << "Remove Request";
-        EXPECT_EQ(want.download, have.download) << "Download";
-        EXPECT_EQ(want.upload, have.upload) << "Upload";
-        EXPECT_EQ(want.upload, Ui(page).m_pCertificatePath_Upload->isEnabled()) << "the upload picker";
-        EXPECT_EQ(want.download, Ui(page).m_pCertificatePath_Download->isEnabled()) << "the download picker";
-    };
     ASSERT_NE(nullptr, Open());
     TakeEvents();
 
@@ -537,7 +532,7 @@ TEST_F(HttpsPageTest, AnUnreadCertificateIsOfferedForNothing) {
         ASSERT_EQ(1u, events.size());
         EXPECT_EQ(0u, events[0].rfind("Error: Get Installed Certificate failed.", 0)) << events[0];
         EXPECT_TRUE(Ui(page).m_ptextEdit_SelfSigned->toPlainText().isEmpty());
-        expectButtons(page, {false, false, true, false, false, false});
+        ExpectButtons(page, {false, false, true, false, false, false});
         // Pressed anyway, as a caller might: nothing reaches the device.
         simctl::ClearCallLog();
         page->OnRemoveSelfSignedClicked();
@@ -555,7 +550,7 @@ TEST_F(HttpsPageTest, AnUnreadCertificateIsOfferedForNothing) {
         SCOPED_TRACE("installed unread, request read");
         EXPECT_EQ(1u, TakeEvents().size());
         EXPECT_FALSE(Ui(page).m_ptextEdit_Request->toPlainText().isEmpty());
-        expectButtons(page, {false, false, false, true, true, false});
+        ExpectButtons(page, {false, false, false, true, true, false});
     }
 
     // A read that succeeds gives the buttons back.
@@ -563,7 +558,7 @@ TEST_F(HttpsPageTest, AnUnreadCertificateIsOfferedForNothing) {
     {
         SCOPED_TRACE("both read");
         EXPECT_TRUE(TakeEvents().empty());
-        expectButtons(page, {false, true, false, true, true, false});
+        ExpectButtons(page, {false, true, false, true, true, false});
     }
 
     // No installed certificate (the device refuses the call: it has none)
@@ -581,7 +576,7 @@ TEST_F(HttpsPageTest, AnUnreadCertificateIsOfferedForNothing) {
         ASSERT_EQ(1u, events.size());
         EXPECT_EQ(0u, events[0].rfind("Error: Get Certificate Request failed.", 0)) << events[0];
         EXPECT_TRUE(Ui(page).m_ptextEdit_Request->toPlainText().isEmpty());
-        expectButtons(page, {true, false, false, false, false, false});
+        ExpectButtons(page, {true, false, false, false, false, false});
         simctl::ClearCallLog();
         page->OnRemoveCertRequestClicked();
         page->OnDownloadCertificateClicked();
@@ -605,8 +600,188 @@ TEST_F(HttpsPageTest, AnUnreadCertificateIsOfferedForNothing) {
         ASSERT_EQ(2u, events.size()) << "the dialog and one box";
         EXPECT_EQ("certificate dialog Create Certificate", events[0]);
         EXPECT_EQ(0u, events[1].find("Error: ")) << events[1];
-        expectButtons(page, {true, false, false, false, false, false});
+        ExpectButtons(page, {true, false, false, false, false, false});
     }
+}
+
+// Only the device's refusal of the read as a failed operation, its answer
+// for a certificate it has not got, leaves a certificate to be made; any
+// other failed read (no answer in time, a broken link, a device short of
+// resources or busy) leaves it unknown: nothing is offered that would make,
+// install over or remove it, and the pair's failures are told once.
+TEST_F(HttpsPageTest, ACertificateIsTakenAsGoneOnlyWhenTheDeviceSaysSo) {
+    CHTTPSCfg* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    {
+        SCOPED_TRACE("the demo has no request: its read is refused");
+        EXPECT_TRUE(TakeEvents().empty());
+        EXPECT_EQ(YKConfig::ECertState::Absent, page->CertList().at(1).state);
+        ExpectButtons(page, {false, true, true, false, false, false});
+    }
+    // HTTPS off and a request, so Upload would be offered for a certificate
+    // taken as gone.
+    CreateRequest(page);
+    TakeEvents();
+    const SButtons installedUnread{false, false, false, true, true, false};
+    const SButtons requestUnread{false, true, false, false, false, false};
+    const struct {
+        const char* name;
+        int nth;  // the read that fails: 1 the installed certificate, 2 the request
+        uint32_t error;
+        const char* told;
+        SButtons buttons;
+    } rows[] = {
+        {"installed, no answer in time", 1, NET_DVR_NETWORK_RECV_TIMEOUT, "Error: Get Installed Certificate failed.",
+         installedUnread},
+        {"installed, no resource", 1, NET_DVR_DVRNORESOURCE, "Error: Get Installed Certificate failed.",
+         installedUnread},
+        {"installed, link broken", 1, NET_DVR_NETWORK_RECV_ERROR, "Error: Get Installed Certificate failed.",
+         installedUnread},
+        {"request, no answer in time", 2, NET_DVR_NETWORK_RECV_TIMEOUT, "Error: Get Certificate Request failed.",
+         requestUnread},
+        {"request, device busy", 2, NET_DVR_BUSY, "Error: Get Certificate Request failed.", requestUnread},
+        {"request, no resource", 2, NET_DVR_DVRNORESOURCE, "Error: Get Certificate Request failed.", requestUnread},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        simctl::ClearCallLog();
+        simctl::FailNthCall("NET_DVR_GetDeviceConfig", row.error, row.nth, 6147);
+        Revisit();
+        EXPECT_EQ((std::vector<std::string>{"6147", "6147"}), CertCommands());
+        ExpectToldOnce(TakeEvents(), row.told, row.error);
+        const size_t unread = static_cast<size_t>(row.nth - 1);
+        EXPECT_EQ(YKConfig::ECertState::Unread, page->CertList().at(unread).state);
+        EXPECT_TRUE(page->CertList().at(1 - unread).Present());
+        QTextEdit* shown = unread == 0 ? Ui(page).m_ptextEdit_SelfSigned : Ui(page).m_ptextEdit_Request;
+        EXPECT_TRUE(shown->toPlainText().isEmpty());
+        ExpectButtons(page, row.buttons);
+        // Pressed anyway: nothing reaches the device, no dialog opens.
+        simctl::ClearCallLog();
+        page->OnCreateSelfSignedClicked();
+        page->OnCreateCertRequestClicked();
+        page->OnUploadCertificateClicked();
+        EXPECT_TRUE(CertCommands().empty());
+        EXPECT_TRUE(TakeEvents().empty());
+        EXPECT_EQ(0, simctl::OpenTransfers());
+    }
+    // Both of the device's certificates are still there, and read again.
+    EXPECT_FALSE(simctl::CertificatePem(kDemoRecorderId, 1).empty());
+    EXPECT_FALSE(simctl::CertificatePem(kDemoRecorderId, 2).empty());
+    Revisit();
+    EXPECT_TRUE(TakeEvents().empty());
+    ExpectButtons(page, {false, true, false, true, true, false});
+}
+
+// While the HTTPS settings could not be read (refused, or sent in part),
+// the certificates are not read either and every button over them stays
+// off; a press opens no dialog and shows no box, so the window's message
+// about the settings is never repeated as if a press had failed.
+TEST_F(HttpsPageTest, EveryCertificateButtonIsOffUntilTheSettingsAreRead) {
+    const struct {
+        const char* name;
+        std::function<void()> fault;
+    } rows[] = {
+        {"the call refused", [] { simctl::FailCommand(kDemoRecorderId, kHttpsGet, simctl::kAnyChannel, 10); }},
+        {"part of the record", [] { simctl::AnswerReadsShort(kDemoRecorderId, kHttpsGet, -1, 66); }},
+        // The certificates an earlier visit read under the old login offer
+        // nothing once the settings' read under the new one failed.
+        {"refused under a new login",
+         [this] {
+             ASSERT_NE(nullptr, Page());
+             ExpectButtons(Page(), {false, true, true, false, false, false});
+             const int again = LoginTo(kDemoRecorder);
+             ASSERT_GE(again, 0);
+             m_window->SetUserID(again, "admin");
+             TakeEvents();
+             simctl::FailCommand(kDemoRecorderId, kHttpsGet, simctl::kAnyChannel, 10);
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NE(nullptr, Open());
+        TakeEvents();
+        row.fault();
+        CHTTPSCfg* page = Page();
+        ASSERT_NE(nullptr, page);
+        EXPECT_EQ(1u, TakeEvents().size()) << "the failed read, told by the window";
+        EXPECT_FALSE(page->LastVisitRead());
+        ExpectButtons(page, {false, false, false, false, false, false});
+        SetPath(Ui(page).m_pCertificatePath_Download, QString::fromStdString(Path("request.pem")));
+        SetPath(Ui(page).m_pCertificatePath_Upload, QString::fromStdString(Path("signed.pem")));
+        simctl::ClearCallLog();
+        for (QPushButton* button : std::initializer_list<QPushButton*>{
+                 Ui(page).m_pbtnCreateSelfSigned, Ui(page).m_pbtnRemoveSelfSigned, Ui(page).m_pbtnCreateRequest,
+                 Ui(page).m_pbtnRemoveRequest, Ui(page).m_pBtnCertificateDownload, Ui(page).m_pBtnCertificateUpload}) {
+            button->click();
+        }
+        page->OnCreateSelfSignedClicked();
+        page->OnCreateCertRequestClicked();
+        page->OnRemoveSelfSignedClicked();
+        page->OnRemoveCertRequestClicked();
+        page->OnDownloadCertificateClicked();
+        page->OnUploadCertificateClicked();
+        EXPECT_TRUE(TakeEvents().empty()) << "no dialog, no box";
+        EXPECT_TRUE(CertCommands().empty());
+        EXPECT_EQ(0u, CallsOf("NET_DVR_StartDownload"));
+        EXPECT_EQ(0u, CallsOf("NET_DVR_UploadFile"));
+        simctl::AnswerReadsShort(kDemoRecorderId, kHttpsGet, -1, -1);
+    }
+}
+
+// Each certificate operation the device refuses is told in one box by the
+// operation's name, with the device's reason.
+TEST_F(HttpsPageTest, ARefusedCertificateOperationIsToldByItsName) {
+    CHTTPSCfg* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    TakeEvents();
+    HoldClock();
+    SetPath(Ui(page).m_pCertificatePath_Download, QString::fromStdString(Path("request.pem")));
+    std::ofstream(Path("signed.pem")) << "not yet signed";
+    const std::function<void()> nothing = [] {};
+    const struct {
+        const char* name;
+        std::function<void()> before;  // what the device must hold for the press
+        const char* function;          // the call the device refuses
+        uint32_t error;
+        QPushButton* button;
+        const char* dialog;  // the dialog the press opens first, if any
+        const char* told;
+    } rows[] = {
+        {"create the request", nothing, "NET_DVR_RemoteControl", NET_DVR_DVROPRATEFAILED, Ui(page).m_pbtnCreateRequest,
+         "certificate dialog Certificate Request", "Error: Create Certificate Request failed."},
+        {"remove the request", [&] { CreateRequest(page); }, "NET_DVR_RemoteControl", NET_DVR_DVROPRATEFAILED,
+         Ui(page).m_pbtnRemoveRequest, nullptr, "Error: Remove Certificate Request failed."},
+        {"download the request", nothing, "NET_DVR_StartDownload", NET_DVR_NETWORK_FAIL_CONNECT,
+         Ui(page).m_pBtnCertificateDownload, nullptr, "Error: Download Certificate Request failed."},
+        {"remove the installed certificate", nothing, "NET_DVR_RemoteControl", NET_DVR_NETWORK_RECV_TIMEOUT,
+         Ui(page).m_pbtnRemoveSelfSigned, nullptr, "Error: Remove Installed Certificate failed."},
+        {"upload the signed certificate",
+         [&] {
+             Ui(page).m_pbtnRemoveSelfSigned->click();
+             SetPath(Ui(page).m_pCertificatePath_Upload, QString::fromStdString(Path("signed.pem")));
+         },
+         "NET_DVR_UploadFile", NET_DVR_NETWORK_FAIL_CONNECT, Ui(page).m_pBtnCertificateUpload, nullptr,
+         "Error: Upload Signed Certificate failed."},
+        {"create the installed certificate", nothing, "NET_DVR_RemoteControl", NET_DVR_DVROPRATEFAILED,
+         Ui(page).m_pbtnCreateSelfSigned, "certificate dialog Create Certificate", "Error: Create Certificate failed."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.before();
+        TakeEvents();
+        ASSERT_TRUE(row.button->isEnabled());
+        simctl::FailNextCall(row.function, row.error);
+        row.button->click();
+        std::vector<std::string> events = TakeEvents();
+        if (row.dialog != nullptr) {
+            ASSERT_FALSE(events.empty());
+            EXPECT_EQ(row.dialog, events[0]);
+            events.erase(events.begin());
+        }
+        ExpectToldOnce(events, row.told, row.error);
+        simctl::ClearFaults();
+    }
+    EXPECT_EQ(0, simctl::OpenTransfers());
 }
 
 TEST_F(HttpsPageTest, ARequestShowsWhatWasEnteredWithoutAReadAndIsRemovedAgain) {
@@ -747,7 +922,8 @@ TEST_F(HttpsPageTest, OnlyACertificateSignedOverTheRequestIsInstalled) {
     Tick();
     const std::vector<std::string> refused = TakeEvents();
     ASSERT_EQ(1u, refused.size());
-    EXPECT_EQ("Error: Error code is XRNetSDK.dll[29].(Device operation failed.)", refused[0]);
+    EXPECT_EQ("Error: Upload Signed Certificate failed.Error code is XRNetSDK.dll[29].(Device operation failed.)",
+              refused[0]);
     EXPECT_TRUE(simctl::CertificatePem(kDemoRecorderId, 1).empty());
     EXPECT_FALSE(page->CertList().at(0).Present());
     EXPECT_TRUE(upload->isEnabled());

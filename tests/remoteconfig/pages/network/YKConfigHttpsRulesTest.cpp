@@ -241,6 +241,42 @@ TEST(HttpsButtonRules, ByWhatTheDeviceHoldsAndTheHttpsFlag) {
     }
 }
 
+// Only a call the device refused as a failed operation, its answer for a
+// certificate it has not got, leaves one to be made; every other failure,
+// of the call or of its item, and a read never asked, leaves it unknown.
+TEST(HttpsButtonRules, ACertificateIsAbsentOnlyWhenTheDeviceRefusedItsRead) {
+    constexpr ECertState A = ECertState::Absent;
+    constexpr ECertState P = ECertState::Present;
+    constexpr ECertState U = ECertState::Unread;
+    const struct {
+        int read;
+        DWORD failure;
+        ECertState state;
+    } cases[] = {
+        {0, 0, P},
+        {-1, NET_DVR_DVROPRATEFAILED, A},
+        {-1, NET_DVR_NETWORK_RECV_TIMEOUT, U},
+        {-1, NET_DVR_NETWORK_RECV_ERROR, U},
+        {-1, NET_DVR_NETWORK_FAIL_CONNECT, U},
+        {-1, NET_DVR_BUSY, U},
+        {-1, NET_DVR_DVRNORESOURCE, U},
+        {-1, NET_DVR_NOSUPPORT, U},
+        {-1, 0, U},
+        {-2, NET_DVR_DVROPRATEFAILED, U},
+        {-2, NET_DVR_NETWORK_ERRORDATA, U},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "read " << c.read << " failure " << c.failure);
+        const ECertState state = CHTTPSCfgRules::ReadState(c.read, c.failure);
+        EXPECT_EQ(c.state, state);
+        // HTTPS off: only a certificate known to be gone can be made or
+        // installed over.
+        EXPECT_EQ(c.state == A, CHTTPSCfgRules::Buttons(state, A, false).createSelfSigned);
+        EXPECT_EQ(c.state == A, CHTTPSCfgRules::Buttons(state, P, false).upload);
+        EXPECT_EQ(c.state == A, CHTTPSCfgRules::Buttons(P, state, false).createRequest);
+    }
+}
+
 // One upload filter with every pattern, one download filter per pattern;
 // a document not read or without file types leaves both as they were.
 TEST(HttpsFilterRules, FromTheCapabilitysFileTypes) {
