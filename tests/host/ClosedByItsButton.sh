@@ -101,14 +101,15 @@ until xwd -silent -id "$window" >"$work/window.xwd" 2>/dev/null &&
 done
 echo "drawn: $(cat "$work/tree.txt")"
 
-# The tree as a walk sees it: the selected item's band, the lines below it
-# and digests of the band and the tree (PageTreeShown.py --selection).
-band_left='' band_right='' selected_top='' selected_bottom='' below='' band='' tree=''
+# The tree as a walk sees it: the selected item's band and digests of the
+# band and the tree (PageTreeShown.py --selection; the walk, which knows
+# its count, needs none of the lines below the band).
+band_left='' band_right='' selected_top='' selected_bottom='' band='' tree=''
 LookAtTree() {
     tree=
     xwd -silent -id "$window" >"$work/window.xwd" 2>/dev/null &&
         python3 "$here/PageTreeShown.py" --selection "$work/window.xwd" "$picture" >"$work/state.txt" &&
-        read -r band_left selected_top band_right selected_bottom below band tree <"$work/state.txt"
+        read -r band_left selected_top band_right selected_bottom _ band tree <"$work/state.txt"
 }
 Band() {
     echo "$selected_top $selected_bottom $band"
