@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "SkippedRunMarker.h"
-#include "ThreadsLeftAtExit.h"
+#include "ThreadsLeftAtTestExit.h"
 
 int main(int argc, char** argv) {
-    kelotest::FailAtExitOnThreadsLeft();
+    kelotest::FailTestAtExitOnThreadsLeft();
     ::testing::InitGoogleTest(&argc, argv);
     kelotest::SkippedRunMarker::Install();
     return RUN_ALL_TESTS();

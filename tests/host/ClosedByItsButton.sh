@@ -5,12 +5,15 @@
 # the window takes a close), and a click on the close button of its title
 # bar must end the command, by itself, with 0.
 #
-# With --every-page, every item of the page tree is visited in turn by the
-# keys a user presses before the close, each page drawn before the next key:
-# no page may leave the window unanswered. Each page's picture is left in
-# <picture>.pages/, numbered in the tree's order.
+# With --every-page <pages>, every item of the page tree is visited in turn
+# by the keys a user presses before the close, each page drawn before the
+# next key: no page may leave the window unanswered. The tree must hold the
+# pages given, no fewer and no more: the walk's own count proves nothing, as
+# a step that ends early or passes over a group still counts what it saw.
+# Each page's picture is left in <picture>.pages/, numbered in the tree's
+# order.
 #
-# Usage: ClosedByItsButton.sh [--every-page] <picture.png> <command...>
+# Usage: ClosedByItsButton.sh [--every-page <pages>] <picture.png> <command...>
 # The window's picture, as it was when last looked at, is left at the path
 # given. Nothing is timed but a hang: the test gives up when a step has not
 # come 60 s after the one before (the start, each page of a walk, the close).
@@ -18,8 +21,12 @@ set -euo pipefail
 
 every_page=
 if [ "$1" = --every-page ]; then
-    every_page=1
-    shift
+    every_page=${2:-}
+    if ! [[ "$every_page" =~ ^[1-9][0-9]*$ ]]; then
+        echo "FAILED: --every-page takes the number of pages the window's tree holds"
+        exit 2
+    fi
+    shift 2
 fi
 picture=$1
 shift
@@ -94,68 +101,78 @@ until xwd -silent -id "$window" >"$work/window.xwd" 2>/dev/null &&
 done
 echo "drawn: $(cat "$work/tree.txt")"
 
-# The tree as a walk sees it: the selected item's band, the lines below it
-# and digests of the item and the tree (PageTreeShown.py --selection).
-band_left='' band_right='' selected_top='' selected_bottom='' below='' item='' tree=''
+# The tree as a walk sees it: the selected item's band and digests of the
+# band and the tree (PageTreeShown.py --selection; the walk, which knows
+# its count, needs none of the lines below the band).
+band_left='' band_right='' selected_top='' selected_bottom='' band='' tree=''
 LookAtTree() {
+    tree=
     xwd -silent -id "$window" >"$work/window.xwd" 2>/dev/null &&
         python3 "$here/PageTreeShown.py" --selection "$work/window.xwd" "$picture" >"$work/state.txt" &&
-        read -r band_left selected_top band_right selected_bottom below item tree <"$work/state.txt"
+        read -r band_left selected_top band_right selected_bottom _ band tree <"$work/state.txt"
 }
-# A key for the tree: a page may take the focus when it is shown, so the
-# selected item is clicked first (that changes nothing), and the pointer
-# leaves the window so that no row under it is highlighted.
-PressInTree() {
-    xdotool mousemove --window "$window" "$(((band_left + band_right) / 2))" \
-        "$(((selected_top + selected_bottom) / 2))" click 1 \
-        mousemove 0 0 key "$1"
+Band() {
+    echo "$selected_top $selected_bottom $band"
 }
-# Presses the key and waits until the tree shows another item selected (on
-# another row, or the tree scrolled under it) and stays so for two looks in
-# a row: the tree fits its column to the names and may take a scroll bar a
-# moment later, and the next click must meet the tree as it stands. The
-# page the tree selected is shown by then, in the handler of the key itself.
-StepInTree() {
-    local before="$selected_top $item" seen=
-    PressInTree "$1"
-    until LookAtTree && [ "$selected_top $item" != "$before" ] && [ "$tree" = "$seen" ]; do
+# Looks until two looks in a row see the tree alike and, given a band, with
+# another band selected: the tree fits its column to the names and may take
+# a scroll bar a moment after a page is shown, and the next click must meet
+# the tree as it stands.
+LookUntilSteady() {
+    local what=$1 other=${2:-} seen=
+    until LookAtTree && [ "$tree" = "$seen" ] && { [ -z "$other" ] || [ "$(Band)" != "$other" ]; }; do
         HostEnded && Fail "the command ended during the walk through its pages"
-        Guard "the window does not answer $1 on page $pages ($2): $(cat "$work/state.txt" 2>/dev/null)"
-        [ "$selected_top $item" != "$before" ] && seen=$tree
-        sleep 0.2
-    done
-    deadline=$((SECONDS + 60))
-}
-if [ -n "$every_page" ]; then
-    seen=
-    until LookAtTree && [ "$tree" = "$seen" ]; do
-        Guard "no item of the page tree is selected: $(cat "$work/state.txt" 2>/dev/null)"
+        if [ -n "$other" ] && [ "$(Band)" = "$other" ] && [ "$SECONDS" -ge "$deadline" ]; then
+            Fail "$what changed nothing: the tree shows $pages pages, $every_page expected"
+        fi
+        Guard "$what: $(cat "$work/state.txt" 2>/dev/null)"
         seen=$tree
         sleep 0.2
     done
+}
+# A page may take the focus when it is shown, and the selected item's band
+# is drawn in another shade while the tree has none: before each key the
+# selected item is clicked (that changes nothing) and the tree looked at
+# with the focus, so that a band compares with one drawn alike. The pointer
+# then leaves the window so that no row under it is highlighted.
+FocusTree() {
+    xdotool mousemove --window "$window" "$(((band_left + band_right) / 2))" \
+        "$(((selected_top + selected_bottom) / 2))" click 1 mousemove 0 0
+    LookUntilSteady "the tree does not take the focus on page $pages"
+}
+if [ -n "$every_page" ]; then
+    LookUntilSteady "no item of the page tree is selected"
     # Each page's picture as the walk left it, the last one where it hangs.
     pictures=${picture%.png}.pages
     rm -rf "$pictures"
     mkdir -p "$pictures"
+    # The window opens on its first page. A group's heading selects its
+    # first page, so each Down must show the next page, on another row or
+    # with the tree scrolled under it: a Down that leaves the band as it was
+    # found the tree's end before the count. The page the tree selected is
+    # shown by then, in the handler of the key itself.
     pages=1
-    first=$item
-    # The last item: End reaches the last row, a group whose first page it
-    # selects and opens, and then the last page of that group.
-    while [ "$below" -gt 0 ]; do
-        StepInTree End "looking for the last"
-    done
-    last=$item
-    if [ "$item" != "$first" ]; then
-        StepInTree Home "going back to the first"
-    fi
-    # A group's heading selects its first page, so each Down shows the next.
-    while [ "$item" != "$last" ] || [ "$below" -gt 0 ]; do
+    while [ "$pages" -lt "$every_page" ]; do
         cp "$picture" "$pictures/$(printf %02d "$pages").png"
+        FocusTree
+        before=$(Band)
+        xdotool key Down
+        LookUntilSteady "Down on page $pages" "$before"
         pages=$((pages + 1))
-        StepInTree Down "after $((pages - 1)) drawn"
+        deadline=$((SECONDS + 60))
     done
     cp "$picture" "$pictures/$(printf %02d "$pages").png"
-    echo "walked: $pages pages of the tree drawn in turn"
+    # The last page: one more Down finds nothing below it.
+    FocusTree
+    last=$(Band)
+    xdotool key Down
+    LookUntilSteady "the window does not answer Down on its last page"
+    if [ "$(Band)" != "$last" ]; then
+        cp "$picture" "$pictures/$(printf %02d "$((pages + 1))").png"
+        Fail "Down on page $pages selected another: the tree shows more than $pages pages, $every_page expected"
+    fi
+    deadline=$((SECONDS + 60))
+    echo "walked: $pages pages of the tree drawn in turn, as many as expected"
 fi
 
 # The close button stands at the right end of the title bar, as high as the

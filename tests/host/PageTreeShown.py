@@ -23,7 +23,6 @@ LEAST_ITEMS = 3
 WHITE = 250  # every channel at least this
 DARK = 120  # every channel below this
 COLOURED = 60  # the spread of a pixel's channels on the selection's colour
-ITEM_WIDTH = 100  # the columns of an item's band that tell it from others
 
 
 def read_xwd(path):
@@ -163,10 +162,9 @@ def digest(rows, left, right, top=0, bottom=None):
 def tree_state(width, height, rows):
     """One line for a walk through the tree by keys: the selected item's
     band (left, top, right, bottom), how many lines of the tree stand below
-    it, a digest of the item (its indentation, icon and the start of its
-    name, whichever row it stands on and whether a scroll bar narrows the
-    tree) and one of the whole tree; None while no item is selected in a
-    drawn tree."""
+    it, a digest of the whole band (its indentation, icon and name: two
+    items that start alike differ there) and one of the whole tree; None
+    while no item is selected in a drawn tree."""
     white = masks(rows, lambda value: value >= WHITE)
     box = tree_box(width, height, white)
     band = None if box is None else selected_item(rows, white, box)
@@ -181,7 +179,7 @@ def tree_state(width, height, rows):
         right,
         bottom,
         below,
-        digest(rows, left, min(right, left + ITEM_WIDTH - 1), top, bottom),
+        digest(rows, left, right, top, bottom),
         digest(rows, left, right),
     )
 

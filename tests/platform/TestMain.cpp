@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "SkippedRunMarker.h"
-#include "ThreadsLeftAtExit.h"
+#include "ThreadsLeftAtTestExit.h"
 
 #include <cstdlib>
 #include <ctime>
 
 int main(int argc, char** argv) {
-    kelotest::FailAtExitOnThreadsLeft();
+    kelotest::FailTestAtExitOnThreadsLeft();
     // Without TZ the C library looks the zone up again on every local-time
     // conversion, freeing and copying its name under a lock of its own that
     // ThreadSanitizer cannot see (the devices convert on their threads).

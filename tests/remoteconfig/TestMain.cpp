@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SkippedRunMarker.h"
-#include "ThreadsLeftAtExit.h"
+#include "ThreadsLeftAtTestExit.h"
 
 #include <QFile>
 
@@ -34,7 +34,7 @@ const std::string& LibraryRunFolder() { return g_runFolder; }
 }  // namespace kelotest
 
 int main(int argc, char** argv) {
-    kelotest::FailAtExitOnThreadsLeft();
+    kelotest::FailTestAtExitOnThreadsLeft();
     ::testing::InitGoogleTest(&argc, argv);
     kelotest::SkippedRunMarker::Install();
     YKConfig::InstallWidgetTimerStepping();

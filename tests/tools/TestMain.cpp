@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SkippedRunMarker.h"
-#include "ThreadsLeftAtExit.h"
+#include "ThreadsLeftAtTestExit.h"
 
 // The font library under Qt's offscreen platform keeps its caches until
 // after the leak check runs (the cut-text check lays out widgets). The test
@@ -11,7 +11,7 @@
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
 int main(int argc, char** argv) {
-    kelotest::FailAtExitOnThreadsLeft();
+    kelotest::FailTestAtExitOnThreadsLeft();
     ::testing::InitGoogleTest(&argc, argv);
     kelotest::SkippedRunMarker::Install();
     return RUN_ALL_TESTS();

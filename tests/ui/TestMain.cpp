@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "SkippedRunMarker.h"
-#include "ThreadsLeftAtExit.h"
+#include "ThreadsLeftAtTestExit.h"
 
 // Qt's offscreen platform keeps its screen objects until after the leak check
 // runs. The test runs check leaks, passing over those through
@@ -23,7 +23,7 @@
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
 int main(int argc, char** argv) {
-    kelotest::FailAtExitOnThreadsLeft();
+    kelotest::FailTestAtExitOnThreadsLeft();
     ::testing::InitGoogleTest(&argc, argv);
     kelotest::SkippedRunMarker::Install();
     InstallWidgetTimerStepping();

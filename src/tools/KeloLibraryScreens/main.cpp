@@ -17,6 +17,7 @@
 #include "CYKRemApplication.h"
 #include "LibraryScreens.h"
 #include "Public/ProgramFont.h"
+#include "ScreenRunEnd.h"
 #include "ScreenRuns.h"
 #include "XRNetSDK.h"
 #include "simctl/SimControl.h"
@@ -133,6 +134,10 @@ QPixmap WithCaption(const QPixmap& window, const QString& title) {
 }
 
 int main(int argc, char** argv) {
+    const int switched = StartScreenRun(argc, argv);
+    if (switched >= 0) {
+        return switched;
+    }
     if (argc == 2 && QLatin1String(argv[1]) == QLatin1String("--list")) {
         for (const LibraryScreen& screen : kScreens) {
             std::printf("%s\n", screen.name);
@@ -182,5 +187,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: demo installation: %s\n", screen.name, error.c_str());
         return 1;
     }
-    return SaveScreenPicture(folder, screen.name, screen.picture());
+    const int saved = SaveScreenPicture(folder, screen.name, screen.picture());
+    // The SDK started here ends here too: only its cleanup joins the
+    // simulated world's callback thread, which a window's own clean-up of
+    // the library leaves to its host.
+    NET_DVR_Cleanup();
+    return saved;
 }

@@ -19,6 +19,7 @@
 #include "Public/KeloUtility.h"
 #include "Public/StringResource.h"
 #include "ResourceModel/DeviceModel.h"
+#include "simctl/SimAlarmControl.h"
 #include "simctl/SimControl.h"
 
 using Kelo7310::CSingleton;
@@ -51,6 +52,11 @@ CScreenSite::~CScreenSite() {
     delete m_service;
     Kelo7310::CBaseProcess::ResetSharedConnections();
     simctl::Reset();
+    // The reset loads the default scenario again, whose devices start their
+    // alarm senders anew: the site is the last user of the world, so it
+    // ends them here rather than leave them to the world's end among the
+    // process's static objects, just before the leak check.
+    simctl::StopPeriodicAlarms();
 }
 
 bool CScreenSite::Build(std::string* error) {

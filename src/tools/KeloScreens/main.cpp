@@ -17,6 +17,7 @@
 #include "Public/CProgramProvider.h"
 #include "Public/ProgramFont.h"
 #include "ResourceModel/CModelManager.h"
+#include "ScreenRunEnd.h"
 #include "ScreenRuns.h"
 #include "ScreenWindows.h"
 
@@ -50,6 +51,10 @@ int PictureOne(QApplication& app, const QString& folder, const ScreenWindow& win
 }  // namespace
 
 int main(int argc, char** argv) {
+    const int switched = StartScreenRun(argc, argv);
+    if (switched >= 0) {
+        return switched;
+    }
     if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
         for (const ScreenWindow& window : AllScreenWindows()) {
             std::printf("%s\n", window.name);

@@ -17,6 +17,7 @@
 #include "Public/Base/CTimerFactory.h"
 #include "Public/ToolTip/CToolLabel.h"
 #include "Public/ToolTip/CToolTip.h"
+#include "ScreenRunEnd.h"
 
 using namespace KELO_GUI_NS;
 
@@ -48,6 +49,10 @@ QPixmap Picture(QWidget* page) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const int switched = StartScreenRun(argc, argv);
+    if (switched >= 0) {
+        return switched;
+    }
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     QApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("widgetsheet");

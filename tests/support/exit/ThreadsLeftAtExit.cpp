@@ -2,8 +2,6 @@
 
 #include "ZulWorkers.h"
 
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -25,6 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 
 pid_t g_checkedProcess = 0;
+EThreadsCounted g_counted = EThreadsCounted::kEvery;
+bool (*g_leftAlone)() = nullptr;
 
 // A thread's file under /proc, empty when the thread went while it was read.
 // Not through a file stream: its buffer throws when the read fails, as one of
@@ -54,13 +54,20 @@ std::string ReadTaskFile(const fs::path& file) {
     return text;
 }
 
-std::string ThreadName(const fs::path& task, long tid) {
+// The worker entered on the thread, empty when none was.
+std::string WorkerOnThread(long tid) { return ZUL_Workers_NameOfThread(tid); }
+
+std::string TaskName(const fs::path& task) {
     std::string name = ReadTaskFile(task / "comm");
     if (!name.empty() && name.back() == '\n') {
         name.pop_back();
     }
-    std::string text = std::to_string(tid) + " " + name;
-    const std::string worker = ZUL_Workers_NameOfThread(tid);
+    return name;
+}
+
+std::string ThreadName(const fs::path& task, long tid) {
+    std::string text = std::to_string(tid) + " " + TaskName(task);
+    const std::string worker = WorkerOnThread(tid);
     if (!worker.empty()) {
         text += " (" + worker + ")";
     }
@@ -93,38 +100,69 @@ TaskState StateOfTask(const fs::path& task) {
     return (flags & kTaskExiting) != 0 ? TaskState::kEnds : TaskState::kRuns;
 }
 
-// The threads other than the calling one in the state.
-std::vector<std::string> OtherThreads(TaskState wanted) {
+// Which of the other threads a look takes.
+enum class Picked {
+    kEvery,
+    kOurWorkers,
+    // Threads that still bear the name the process started with and have
+    // no worker entered on them: one of ours on its first steps looks so
+    // until its worker is entered, while the toolkit's and the GL driver's
+    // threads name themselves.
+    kUnnamed,
+};
+
+// The threads other than the calling one in the state, of those picked.
+std::vector<std::string> OtherThreads(TaskState wanted, Picked picked = Picked::kEvery) {
     const long self = static_cast<long>(syscall(SYS_gettid));
+    const std::string processName =
+        picked == Picked::kUnnamed ? TaskName(fs::path("/proc/self/task") / std::to_string(getpid())) : std::string();
     std::vector<std::string> threads;
     std::error_code ec;
     // Stepped with an error code: the list changes as threads end.
     for (fs::directory_iterator entry("/proc/self/task", ec); !ec && entry != fs::directory_iterator();
          entry.increment(ec)) {
         const long tid = std::strtol(entry->path().filename().c_str(), nullptr, 10);
-        if (tid != self && StateOfTask(entry->path()) == wanted) {
-            threads.push_back(ThreadName(entry->path(), tid));
+        if (tid == self || StateOfTask(entry->path()) != wanted) {
+            continue;
         }
+        if ((picked == Picked::kOurWorkers && WorkerOnThread(tid).empty()) ||
+            (picked == Picked::kUnnamed && (TaskName(entry->path()) != processName || !WorkerOnThread(tid).empty()))) {
+            continue;
+        }
+        threads.push_back(ThreadName(entry->path(), tid));
     }
     return threads;
 }
 
+// Whether the process must still wait at its end: a thread that counts
+// runs, or any thread is in its exit, or, where only ours count, one may
+// be ours before its worker is entered.
+bool ThreadsToWaitFor(const std::vector<std::string>& counted) {
+    return !counted.empty() || !OtherThreads(TaskState::kEnds).empty() ||
+           (g_counted == EThreadsCounted::kOurWorkers && !OtherThreads(TaskState::kRuns, Picked::kUnnamed).empty());
+}
+
+std::vector<std::string> CountedThreadsRunning() {
+    return OtherThreads(TaskState::kRuns,
+                        g_counted == EThreadsCounted::kOurWorkers ? Picked::kOurWorkers : Picked::kEvery);
+}
+
 void FailOnThreadsLeft() {
-    // A death test's child ends as its statement makes it, threads and all:
-    // that end is what the test looks at.
-    if (getpid() != g_checkedProcess || !GTEST_FLAG_GET(internal_run_death_test).empty()) {
+    // A child forked from the process ends as its own code makes it.
+    if (getpid() != g_checkedProcess || (g_leftAlone != nullptr && g_leftAlone())) {
         return;
     }
     // A thread that was stopped just now, or one that stopped itself and
     // went detached, may still be on its last steps, running or in the
     // kernel's exit, which the leak check's tracer must not meet: wait them
-    // out. Only a thread still running at the bound, which only guards
-    // against one that never ends, was left running.
+    // out, whoever's they are. Only a thread that counts still running at
+    // the bound, which only guards against one that never ends, was left
+    // running.
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    std::vector<std::string> left = OtherThreads(TaskState::kRuns);
-    while ((!left.empty() || !OtherThreads(TaskState::kEnds).empty()) && std::chrono::steady_clock::now() < limit) {
+    std::vector<std::string> left = CountedThreadsRunning();
+    while (ThreadsToWaitFor(left) && std::chrono::steady_clock::now() < limit) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        left = OtherThreads(TaskState::kRuns);
+        left = CountedThreadsRunning();
     }
     if (left.empty()) {
         return;
@@ -144,8 +182,10 @@ void FailOnThreadsLeft() {
 
 std::vector<std::string> OtherRunningThreads() { return OtherThreads(TaskState::kRuns); }
 
-void FailAtExitOnThreadsLeft() {
+void FailAtExitOnThreadsLeft(EThreadsCounted counted, bool (*leftAlone)()) {
     g_checkedProcess = getpid();
+    g_counted = counted;
+    g_leftAlone = leftAlone;
     std::atexit(&FailOnThreadsLeft);
 }
 
