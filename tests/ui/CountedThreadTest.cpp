@@ -43,3 +43,38 @@ TEST_F(CountedThreadTest, TheVerbWaitsForAThreadFromItsStartAndStopsAtItsPause) 
         EXPECT_EQ(start + 300, thread.ended.load());
     }
 }
+
+namespace {
+
+class PlainRun : public CCountedThread {
+protected:
+    void run() override { const CountedRun counted(*this); }
+};
+
+}  // namespace
+
+// QThread::start is not virtual: a start through a QThread* skips the count,
+// and the run it makes must not go on uncounted, neither on a fresh thread
+// nor on one whose counted run already ended.
+TEST(CountedThreadDeathTest, ARunStartedPastTheCountedStartIsRefused) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct {
+        const char* what;
+        bool countedRunFirst;
+    } cases[] = {{"a fresh thread", false}, {"after a counted run", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_DEATH(
+            {
+                PlainRun thread;
+                if (c.countedRunFirst) {
+                    thread.start();
+                    thread.wait();
+                }
+                QThread& plain = thread;
+                plain.start();
+                thread.wait();
+            },
+            "PlainRun runs without a counted start");
+    }
+}
