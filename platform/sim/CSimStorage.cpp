@@ -15,6 +15,7 @@
 #include "xrnetsdk/NetSdkConfigFile.h"
 #include "xrnetsdk/NetSdkDeviceSettings.h"
 #include "xrnetsdk/NetSdkCore.h"
+#include "WorkerThread.h"
 
 namespace kelosim {
 
@@ -293,8 +294,7 @@ void CSimStorage::Report(NET_DVR_RAID_PROGRESS_CALLBACK callback, void* user, in
     // Busy from here, so that an idle wait right after the start waits for it.
     std::shared_ptr<kelomedia::IWorkerActivity> worker =
         CSimActivity::Instance().NewWorker(true, "simulated storage job");
-    m_reporters.emplace_back([this, worker, callback, user, handle, statuses, spanMs]() {
-        worker->Enter();
+    m_reporters.push_back(kelomedia::StartWorkerThread(worker, [this, worker, callback, user, handle, statuses, spanMs]() {
         for (size_t i = 0; i < statuses.size(); ++i) {
             callback(handle, statuses[i], user);
             const bool more = i + 1 < statuses.size();
@@ -309,7 +309,7 @@ void CSimStorage::Report(NET_DVR_RAID_PROGRESS_CALLBACK callback, void* user, in
                 }
             }
         }
-    });
+    }));
 }
 
 void CSimStorage::SetRaidProgressSpan(const std::string& device, int64_t spanMs) {
