@@ -71,8 +71,8 @@ bool CBaseThread::BeginThread() {
     m_bEnded.store(false, std::memory_order_release);
     // Counted from before the thread exists, so that a wait for the workers
     // right after the start waits for the set-up too.
-    m_hThread = ZUL_Thread_CreateCounted(BaseThreadWorkerName(*this), ZUL_WORKER_PROGRAM, &CBaseThread::WorkThread,
-                                         this, 0);
+    m_hThread =
+        ZUL_Thread_CreateCounted(BaseThreadWorkerName(*this), ZUL_WORKER_PROGRAM, &CBaseThread::WorkThread, this, 0);
     if (m_hThread == ZUL_INVALID_THREAD) {
         ZUL_SemDestroy(&m_hStartSem);
         m_hStartSem = nullptr;
