@@ -46,6 +46,41 @@ TEST_F(CountedThreadTest, TheVerbWaitsForAThreadFromItsStartAndStopsAtItsPause) 
 
 namespace {
 
+// Counted for its run, then on its way out for a while on the clock, as a
+// thread is between its run's end and its finish.
+class LingeringThread : public CCountedThread {
+public:
+    std::atomic<int> runs{0};
+
+protected:
+    void run() override {
+        {
+            const CountedRun counted(*this);
+            ++runs;
+        }
+        ZUL_Sleep(100);
+    }
+};
+
+}  // namespace
+
+// A restart once the last run is through its count, its thread not yet
+// finished: Qt alone takes the start for a no-op and the run is lost.
+TEST_F(CountedThreadTest, ARestartWhileTheLastRunIsOnItsWayOutRunsAgainCounted) {
+    LingeringThread thread;
+    thread.start();
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&thread] { return !thread.IsCounted(); }));
+    ASSERT_EQ(1, thread.runs.load());
+    ASSERT_TRUE(thread.isRunning());
+    kelotest::AdvanceClockDuringCall([&thread] {
+        thread.start();
+        thread.wait();
+    });
+    EXPECT_EQ(2, thread.runs.load());
+}
+
+namespace {
+
 class PlainRun : public CCountedThread {
 protected:
     void run() override { const CountedRun counted(*this); }
