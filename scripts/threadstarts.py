@@ -27,7 +27,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from recordcounts import arguments, blank_comments_and_strings, closing  # noqa: E402
+from recordcounts import arguments, blank_comments_and_strings, closing, source_files  # noqa: E402
 
 FOLDERS = ["src", "remoteconfig", "platform"]
 SUFFIXES = (".cpp", ".c", ".h", ".hpp", ".cc")
@@ -130,22 +130,14 @@ def main(argv):
     folders = argv[2:] or FOLDERS
     failures = []
     used = set()
-    for folder in folders:
-        for base, dirs, files in os.walk(os.path.join(root, folder)):
-            dirs.sort()
-            for file in sorted(files):
-                if not file.endswith(SUFFIXES):
-                    continue
-                path = os.path.join(base, file)
-                rel = os.path.relpath(path, root).replace(os.sep, "/")
-                text = read(path)
-                header = os.path.splitext(path)[0] + ".h"
-                own = read(header) if header != path and os.path.exists(header) else ""
-                for line, form, what in scan_text(text, own):
-                    if (rel, form) in ALLOWED:
-                        used.add((rel, form))
-                        continue
-                    failures.append("%s:%d: %s (not a counted start)" % (rel, line, what))
+    for path, rel in source_files(root, folders, SUFFIXES):
+        header = os.path.splitext(path)[0] + ".h"
+        own = read(header) if header != path and os.path.exists(header) else ""
+        for line, form, what in scan_text(read(path), own):
+            if (rel, form) in ALLOWED:
+                used.add((rel, form))
+                continue
+            failures.append("%s:%d: %s (not a counted start)" % (rel, line, what))
     for rel, form in sorted(ALLOWED):
         if not any(rel.startswith(f.rstrip("/") + "/") for f in folders):
             continue

@@ -6,11 +6,11 @@ and passes the counted starts, the doors it allows and what only mentions a
 thread. An allowance that outlived its site fails."""
 import os
 import re
-import subprocess
 import sys
-import tempfile
 import textwrap
 import unittest
+
+from scantree import scan_tree
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..", "..")
@@ -18,14 +18,7 @@ SCRIPT = os.path.join(ROOT, "scripts", "threadstarts.py")
 
 
 def check(files, *folders):
-    with tempfile.TemporaryDirectory() as tmp:
-        for rel, text in files.items():
-            path = os.path.join(tmp, rel)
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(text)
-        p = subprocess.run([sys.executable, SCRIPT, tmp, *folders], capture_output=True, text=True)
-    return p.returncode, p.stdout
+    return scan_tree(SCRIPT, files, *folders)
 
 
 def source(text):
