@@ -63,8 +63,6 @@ ALLOWED = {
         "the counted Qt thread itself: its start makes the worker, its run's CountedRun enters it",
     ("platform/media/WorkerThread.cpp", "std::thread"):
         "the simulated world's start: it enters the caller's busy worker before the body runs",
-    ("src/tools/KeloSite/CSiteBuilder.cpp", "std::thread"):
-        "the demo site tool's login threads, each counted by a busy worker made before it and entered first",
 }
 
 
