@@ -574,6 +574,18 @@ def describe(rel, line, reason, batch):
     return "%s:%d: %s that %s" % (rel, line, what, reason)
 
 
+def source_files(root, folders, suffixes):
+    """(path, path below root with forward slashes) of each file below
+    root/folder whose name ends with one of the suffixes, in a stable order."""
+    for folder in folders:
+        for base, dirs, files in os.walk(os.path.join(root, folder)):
+            dirs.sort()
+            for file in sorted(files):
+                if file.endswith(suffixes):
+                    path = os.path.join(base, file)
+                    yield path, os.path.relpath(path, root).replace(os.sep, "/")
+
+
 def main(argv):
     if len(argv) < 2:
         print(__doc__)
@@ -582,24 +594,17 @@ def main(argv):
     folders = argv[2:] or ["remoteconfig", "src"]
     failures = []
     exempted = set()
-    for folder in folders:
-        for base, dirs, files in os.walk(os.path.join(root, folder)):
-            dirs.sort()
-            for file in sorted(files):
-                if not file.endswith((".cpp", ".h", ".hpp", ".cc")):
-                    continue
-                path = os.path.join(base, file)
-                rel = os.path.relpath(path, root).replace(os.sep, "/")
-                found = scan_file(path)
-                if rel in EXEMPT:
-                    if any(not batch for _, _, batch in found):
-                        exempted.add(rel)
-                    found = [entry for entry in found if entry[2]]
-                if rel in BATCH_STATUS_EXEMPT:
-                    if any(batch == "status" for _, _, batch in found):
-                        exempted.add(rel)
-                    found = [entry for entry in found if entry[2] != "status"]
-                failures += [describe(rel, line, reason, batch) for line, reason, batch in found]
+    for path, rel in source_files(root, folders, (".cpp", ".h", ".hpp", ".cc")):
+        found = scan_file(path)
+        if rel in EXEMPT:
+            if any(not batch for _, _, batch in found):
+                exempted.add(rel)
+            found = [entry for entry in found if entry[2]]
+        if rel in BATCH_STATUS_EXEMPT:
+            if any(batch == "status" for _, _, batch in found):
+                exempted.add(rel)
+            found = [entry for entry in found if entry[2] != "status"]
+        failures += [describe(rel, line, reason, batch) for line, reason, batch in found]
     excuses = dict(EXEMPT, **BATCH_STATUS_EXEMPT)
     scanned = {rel for rel in excuses if any(rel.startswith(f.rstrip("/") + "/") for f in folders)}
     for rel in sorted(scanned - exempted):

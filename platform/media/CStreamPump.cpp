@@ -1,4 +1,5 @@
 #include "CStreamPump.h"
+#include "WorkerThread.h"
 
 namespace kelomedia {
 
@@ -55,10 +56,7 @@ std::shared_ptr<CStreamPump> CStreamPump::StartPlayback(const SCameraDesc& camer
 
 void CStreamPump::Launch(bool live) {
     std::shared_ptr<CStreamPump> self = shared_from_this();
-    m_thread = std::thread([self, live]() {
-        if (self->m_activity) {
-            self->m_activity->Enter();
-        }
+    m_thread = StartWorkerThread(m_activity, [self, live]() {
         if (live) {
             self->RunLive();
         } else {

@@ -12,6 +12,7 @@
 #include "CameraMarker.h"
 #include "StreamFormat.h"
 #include "CSimActivity.h"
+#include "WorkerThread.h"
 
 namespace movra {
 
@@ -259,8 +260,7 @@ bool CMovraPort::Play(MOVRA_HWND window) {
             std::shared_ptr<CMovraPort> self = shared_from_this();
             const uint64_t generation = ++m_generation;
             m_activity->Busy();
-            m_thread = std::thread([self, generation]() {
-                self->m_activity->Enter();
+            m_thread = kelomedia::StartWorkerThread(m_activity, [self, generation]() {
                 self->Run(generation);
                 // Nothing more from this thread, unless a newer one plays.
                 std::lock_guard<std::mutex> lock(self->m_mutex);

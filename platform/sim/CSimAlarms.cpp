@@ -9,6 +9,7 @@
 #include "CSimWorld.h"
 #include "simctl/SimAlarmControl.h"
 #include "xrnetsdk/NetSdkCore.h"
+#include "WorkerThread.h"
 
 namespace kelosim {
 
@@ -174,8 +175,7 @@ std::size_t CSimAlarms::Deliver(const std::vector<SMessage>& messages, int threa
         // right after a delivery began waits for every lane of it.
         std::shared_ptr<kelomedia::IWorkerActivity> worker =
             CSimActivity::Instance().NewWorker(true, "simulated alarm delivery");
-        pool.emplace_back([&, lane, worker] {
-            worker->Enter();
+        pool.push_back(kelomedia::StartWorkerThread(worker, [&, lane, worker] {
             {
                 std::unique_lock<std::mutex> lock(startMutex);
                 startCond.wait(lock, [&] { return go; });
@@ -186,7 +186,7 @@ std::size_t CSimAlarms::Deliver(const std::vector<SMessage>& messages, int threa
                 }
             }
             worker->Park(kelomedia::IWorkerActivity::kNoDeadline);
-        });
+        }));
     }
     {
         std::lock_guard<std::mutex> lock(startMutex);
@@ -205,8 +205,7 @@ int CSimAlarms::StartPeriodic(const SMessage& message, int intervalMs) {
     std::shared_ptr<kelomedia::IWorkerActivity> worker =
         CSimActivity::Instance().NewWorker(true, "simulated alarm source");
     const unsigned interval = static_cast<unsigned>(std::max(1, intervalMs));
-    periodic->thread = std::thread([this, state, worker, message, interval] {
-        worker->Enter();
+    periodic->thread = kelomedia::StartWorkerThread(worker, [this, state, message, interval] {
         for (;;) {
             CSimActivity::Instance().Sleep(interval, [state] { return state->stop.load(); });
             if (state->stop.load()) {

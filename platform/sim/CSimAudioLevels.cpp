@@ -9,6 +9,7 @@
 #include "IWorkerActivity.h"
 #include "Zul.h"
 #include "xrnetsdk/NetSdkCore.h"
+#include "WorkerThread.h"
 
 namespace kelosim {
 
@@ -75,10 +76,7 @@ uint32_t CSimAudioLevels::Start(int32_t login, const void* condition, uint32_t c
     session->start = ZUL_GetTimeTick64();
     SSession* running = session.get();
     std::shared_ptr<kelomedia::IWorkerActivity> worker = CSimActivity::Instance().NewWorker(true, "audio level");
-    session->thread = std::thread([running, worker] {
-        worker->Enter();
-        Run(running);
-    });
+    session->thread = kelomedia::StartWorkerThread(worker, [running] { Run(running); });
     std::lock_guard<std::mutex> lock(m_mutex);
     *handle = m_nextHandle++;
     m_sessions[*handle] = std::move(session);

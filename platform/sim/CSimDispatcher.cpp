@@ -4,6 +4,7 @@
 
 #include "CSimActivity.h"
 #include "IWorkerActivity.h"
+#include "WorkerThread.h"
 
 namespace kelosim {
 
@@ -15,7 +16,8 @@ void CSimDispatcher::Start() {
     m_running = true;
     const uint64_t generation = ++m_generation;
     m_activity = CSimActivity::Instance().NewWorker(true, "SDK callback dispatcher");
-    m_thread = std::thread([this, generation, activity = m_activity] { Run(generation, activity); });
+    m_thread = kelomedia::StartWorkerThread(m_activity,
+                                            [this, generation, activity = m_activity] { Run(generation, activity); });
     m_threadId = m_thread.get_id();
 }
 
@@ -85,7 +87,6 @@ bool CSimDispatcher::OnDispatcherThread() {
 }
 
 void CSimDispatcher::Run(uint64_t generation, std::shared_ptr<kelomedia::IWorkerActivity> activity) {
-    activity->Enter();
     std::unique_lock<std::mutex> lock(m_mutex);
     // Stop() may run from inside a delivery and a new Start() may follow
     // before this thread gets the lock again; a stale generation just ends.

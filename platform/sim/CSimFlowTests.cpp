@@ -12,6 +12,7 @@
 #include "CSimWorld.h"
 #include "IWorkerActivity.h"
 #include "xrnetsdk/NetSdkCore.h"
+#include "WorkerThread.h"
 
 namespace kelosim {
 
@@ -76,8 +77,7 @@ int32_t CSimFlowTests::Start(int32_t login, const NET_DVR_FLOW_TEST_PARAM* param
     // The thread keeps its test alive: a test stopped from its own callback
     // is let go before its thread ends.
     std::shared_ptr<STest> raw = test;
-    test->thread = std::thread([this, raw, worker] {
-        worker->Enter();
+    test->thread = kelomedia::StartWorkerThread(worker, [this, raw] {
         for (;;) {
             CSimActivity::Instance().Sleep(1000, [raw] { return raw->stop.load(); });
             if (raw->stop.load()) {

@@ -13,6 +13,7 @@
 #include "SimBytes.h"
 #include "Zul.h"
 #include "xrnetsdk/NetSdkCore.h"
+#include "WorkerThread.h"
 
 namespace kelosim {
 
@@ -141,7 +142,7 @@ uint32_t CSimLanSearch::Start(Callback callback, void* user) {
     m_user = user;
     m_reported.clear();
     m_activity = CSimActivity::Instance().NewWorker(true, "simulated LAN search");
-    m_thread = std::thread([this, activity = m_activity] { Run(activity); });
+    m_thread = kelomedia::StartWorkerThread(m_activity, [this, activity = m_activity] { Run(activity); });
     m_threadId = m_thread.get_id();
     return 0;
 }
@@ -208,7 +209,6 @@ void CSimLanSearch::Inject(std::vector<uint8_t> bytes) {
 }
 
 void CSimLanSearch::Run(std::shared_ptr<kelomedia::IWorkerActivity> activity) {
-    activity->Enter();
     std::unique_lock<std::mutex> lock(m_mutex);
     uint64_t next = ZUL_GetTimeTick64() + kSearchPeriodMs;
     const Callback callback = m_callback;

@@ -21,6 +21,7 @@
 #include "xrnetsdk/NetSdkCore.h"
 #include "xrnetsdk/NetSdkIpParam.h"
 #include "xrnetsdk/NetSdkIpcList.h"
+#include "WorkerThread.h"
 
 namespace kelosim {
 
@@ -204,10 +205,7 @@ uint32_t CSimLongSessions::Start(int32_t login, uint32_t command, const void* in
     // Made busy here, so that an idle wait right after the start waits for
     // the first step to be due.
     std::shared_ptr<kelomedia::IWorkerActivity> worker = CSimActivity::Instance().NewWorker(true);
-    session->thread = std::thread([running, worker] {
-        worker->Enter();
-        Run(running);
-    });
+    session->thread = kelomedia::StartWorkerThread(worker, [running] { Run(running); });
     *handle = m_nextHandle++;
     m_sessions[*handle] = std::move(session);
     return 0;
@@ -378,10 +376,7 @@ uint32_t CSimLongSessions::StartAccessCamera(int32_t login, int32_t channel, Acc
     session->steps = script != m_scripts.end() ? script->second : AccessCameraScript(channel < 1);
     session->handle = m_nextHandle;
     std::shared_ptr<kelomedia::IWorkerActivity> worker = CSimActivity::Instance().NewWorker(true);
-    session->thread = std::thread([running, worker] {
-        worker->Enter();
-        Run(running);
-    });
+    session->thread = kelomedia::StartWorkerThread(worker, [running] { Run(running); });
     *handle = m_nextHandle++;
     m_sessions[*handle] = std::move(session);
     return 0;

@@ -6,6 +6,7 @@
 
 #include "CSimActivity.h"
 #include "IWorkerActivity.h"
+#include "WorkerThread.h"
 
 namespace kelosim {
 
@@ -28,8 +29,7 @@ void CSimPtzPatrol::Start(const std::string& camera, std::vector<SStop> stops) {
     SRun* state = run.get();
     std::shared_ptr<kelomedia::IWorkerActivity> worker =
         CSimActivity::Instance().NewWorker(true, "simulated PTZ patrol");
-    run->thread = std::thread([state, worker, stops = std::move(stops)] {
-        worker->Enter();
+    run->thread = kelomedia::StartWorkerThread(worker, [state, stops = std::move(stops)] {
         for (size_t next = 0; !state->stop.load(); next = (next + 1) % stops.size()) {
             stops[next].moveThere();
             CSimActivity::Instance().Sleep(std::max(1u, stops[next].dwellMs), [state] { return state->stop.load(); });

@@ -15,6 +15,7 @@
 #include "xrnetsdk/NetSdkConfigFile.h"
 #include "xrnetsdk/NetSdkDeviceSettings.h"
 #include "xrnetsdk/NetSdkCore.h"
+#include "WorkerThread.h"
 
 namespace kelosim {
 
@@ -293,23 +294,23 @@ void CSimStorage::Report(NET_DVR_RAID_PROGRESS_CALLBACK callback, void* user, in
     // Busy from here, so that an idle wait right after the start waits for it.
     std::shared_ptr<kelomedia::IWorkerActivity> worker =
         CSimActivity::Instance().NewWorker(true, "simulated storage job");
-    m_reporters.emplace_back([this, worker, callback, user, handle, statuses, spanMs]() {
-        worker->Enter();
-        for (size_t i = 0; i < statuses.size(); ++i) {
-            callback(handle, statuses[i], user);
-            const bool more = i + 1 < statuses.size();
-            if (more && statuses[i] == NET_DVR_RAID_OPERATION_RUNNING && spanMs > 0) {
-                // The end comes on the clock; a reset drops it instead of
-                // waiting for a clock nobody steps any more.
-                std::unique_lock<std::mutex> lock(m_reportMutex);
-                const uint64_t deadline = ZUL_GetTimeTick64() + static_cast<uint64_t>(spanMs);
-                if (kelomedia::ParkedWaitUntil(worker.get(), m_reportCond, lock, deadline,
-                                               [this] { return m_reportStop; })) {
-                    return;
+    m_reporters.push_back(
+        kelomedia::StartWorkerThread(worker, [this, worker, callback, user, handle, statuses, spanMs]() {
+            for (size_t i = 0; i < statuses.size(); ++i) {
+                callback(handle, statuses[i], user);
+                const bool more = i + 1 < statuses.size();
+                if (more && statuses[i] == NET_DVR_RAID_OPERATION_RUNNING && spanMs > 0) {
+                    // The end comes on the clock; a reset drops it instead of
+                    // waiting for a clock nobody steps any more.
+                    std::unique_lock<std::mutex> lock(m_reportMutex);
+                    const uint64_t deadline = ZUL_GetTimeTick64() + static_cast<uint64_t>(spanMs);
+                    if (kelomedia::ParkedWaitUntil(worker.get(), m_reportCond, lock, deadline,
+                                                   [this] { return m_reportStop; })) {
+                        return;
+                    }
                 }
             }
-        }
-    });
+        }));
 }
 
 void CSimStorage::SetRaidProgressSpan(const std::string& device, int64_t spanMs) {

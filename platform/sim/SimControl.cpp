@@ -9,6 +9,7 @@
 #include "CSimActivity.h"
 #include "IWorkerActivity.h"
 #include "CSimWorld.h"
+#include "WorkerThread.h"
 
 namespace simctl {
 
@@ -124,10 +125,7 @@ std::thread StartThread(std::function<void()> call) {
     // for the thread.
     std::shared_ptr<kelomedia::IWorkerActivity> worker =
         kelosim::CSimActivity::Instance().NewWorker(true, "test background call");
-    return std::thread([worker, call]() {
-        worker->Enter();
-        call();
-    });
+    return kelomedia::StartWorkerThread(worker, std::move(call));
 }
 
 }  // namespace simctl

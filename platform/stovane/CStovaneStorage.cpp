@@ -17,6 +17,7 @@
 #include "IWorkerActivity.h"
 #include "StreamFormat.h"
 #include "Zul.h"
+#include "WorkerThread.h"
 
 namespace stovane {
 
@@ -170,8 +171,7 @@ int CStovaneStorage::Init(const tagStoreInfo* pInfo) {
     }
     m_initialised = true;
     m_activity = kelosim::CSimActivity::Instance().NewWorker(true, "storage stand-in worker");
-    m_thread = std::thread([this]() {
-        m_activity->Enter();
+    m_thread = kelomedia::StartWorkerThread(m_activity, [this]() {
         Run();
         m_activity->Park(kelomedia::IWorkerActivity::kNoDeadline);
     });

@@ -6,25 +6,18 @@ taking the count as its second argument, and the page services'
 pass-through, whose callers are checked instead. Only the picture tools may
 stand outside it, and an excuse that outlived its read fails."""
 import os
-import subprocess
 import sys
-import tempfile
 import textwrap
 import unittest
+
+from scantree import scan_tree
 
 SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "recordcounts.py")
 
 
 def check(files, *folders):
-    with tempfile.TemporaryDirectory() as tmp:
-        for rel, text in files.items():
-            path = os.path.join(tmp, rel)
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(textwrap.dedent(text).lstrip("\n"))
-        p = subprocess.run([sys.executable, SCRIPT, tmp, *(folders or ["remoteconfig"])], capture_output=True,
-                           text=True)
-    return p.returncode, p.stdout
+    return scan_tree(SCRIPT, {rel: textwrap.dedent(text).lstrip("\n") for rel, text in files.items()},
+                     *(folders or ["remoteconfig"]))
 
 
 # One bare read, on line 3 of its file, among reads that keep the rule.

@@ -43,3 +43,73 @@ TEST_F(CountedThreadTest, TheVerbWaitsForAThreadFromItsStartAndStopsAtItsPause) 
         EXPECT_EQ(start + 300, thread.ended.load());
     }
 }
+
+namespace {
+
+// Counted for its run, then on its way out for a while on the clock, as a
+// thread is between its run's end and its finish.
+class LingeringThread : public CCountedThread {
+public:
+    std::atomic<int> runs{0};
+
+protected:
+    void run() override {
+        {
+            const CountedRun counted(*this);
+            ++runs;
+        }
+        ZUL_Sleep(100);
+    }
+};
+
+}  // namespace
+
+// A restart once the last run is through its count, its thread not yet
+// finished: Qt alone takes the start for a no-op and the run is lost.
+TEST_F(CountedThreadTest, ARestartWhileTheLastRunIsOnItsWayOutRunsAgainCounted) {
+    LingeringThread thread;
+    thread.start();
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&thread] { return !thread.IsCounted(); }));
+    ASSERT_EQ(1, thread.runs.load());
+    ASSERT_TRUE(thread.isRunning());
+    kelotest::AdvanceClockDuringCall([&thread] {
+        thread.start();
+        thread.wait();
+    });
+    EXPECT_EQ(2, thread.runs.load());
+}
+
+namespace {
+
+class PlainRun : public CCountedThread {
+protected:
+    void run() override { const CountedRun counted(*this); }
+};
+
+}  // namespace
+
+// QThread::start is not virtual: a start through a QThread* skips the count,
+// and the run it makes must not go on uncounted, neither on a fresh thread
+// nor on one whose counted run already ended.
+TEST(CountedThreadDeathTest, ARunStartedPastTheCountedStartIsRefused) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct {
+        const char* what;
+        bool countedRunFirst;
+    } cases[] = {{"a fresh thread", false}, {"after a counted run", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_DEATH(
+            {
+                PlainRun thread;
+                if (c.countedRunFirst) {
+                    thread.start();
+                    thread.wait();
+                }
+                QThread& plain = thread;
+                plain.start();
+                thread.wait();
+            },
+            "PlainRun runs without a counted start");
+    }
+}

@@ -15,6 +15,17 @@
 
 namespace Kelo7310 {
 
+namespace {
+
+std::string BaseThreadWorkerName(const CBaseThread& thread) {
+    const char* mangled = typeid(thread).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    return status == 0 && readable ? readable.get() : mangled;
+}
+
+}  // namespace
+
 CBaseThread::~CBaseThread() {
     if (m_hThread != ZUL_INVALID_THREAD) {
         if (!m_bEnded.load(std::memory_order_acquire)) {
@@ -58,7 +69,10 @@ bool CBaseThread::BeginThread() {
     }
     m_bInitResult = false;
     m_bEnded.store(false, std::memory_order_release);
-    m_hThread = ZUL_Thread_Create(&CBaseThread::WorkThread, this, 0, 0, 0);
+    // Counted from before the thread exists, so that a wait for the workers
+    // right after the start waits for the set-up too.
+    m_hThread =
+        ZUL_Thread_CreateCounted(BaseThreadWorkerName(*this), ZUL_WORKER_PROGRAM, &CBaseThread::WorkThread, this, 0);
     if (m_hThread == ZUL_INVALID_THREAD) {
         ZUL_SemDestroy(&m_hStartSem);
         m_hStartSem = nullptr;
@@ -142,26 +156,13 @@ void CBaseThread::ReleaseStarter(bool initResult, bool& released) {
     ZUL_SemPost(&m_hStartSem);
 }
 
-namespace {
-
-std::string BaseThreadWorkerName(const CBaseThread& thread) {
-    const char* mangled = typeid(thread).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    return status == 0 && readable ? readable.get() : mangled;
-}
-
-}  // namespace
-
 void CBaseThread::Work() {
     m_ullThreadId.store(ZUL_Thread_GetSelfId(), std::memory_order_release);
-    // Every clock wait on this thread, the periods and the stand-ins' calls
-    // included, parks the worker while it lasts.
-    std::unique_ptr<ZUL_Worker> worker = ZUL_Worker_Create(BaseThreadWorkerName(*this), ZUL_WORKER_PROGRAM, true);
-    worker->Enter();
     {
+        // Entered by the runtime before this: every clock wait on the
+        // thread, the periods and the stand-ins' calls included, parks it.
         std::lock_guard<std::mutex> lock(m_stopMutex);
-        m_worker = worker.get();
+        m_worker = ZUL_Worker_Current();
     }
     bool released = false;
     try {
@@ -205,7 +206,6 @@ void CBaseThread::Work() {
         std::lock_guard<std::mutex> lock(m_stopMutex);
         m_worker = nullptr;
     }
-    worker.reset();
     m_ullThreadId.store(0, std::memory_order_release);
     m_bEnded.store(true, std::memory_order_release);
 }

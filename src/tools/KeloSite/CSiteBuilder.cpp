@@ -14,7 +14,6 @@
 #include <exception>
 #include <iterator>
 #include <memory>
-#include <thread>
 
 #include "InfoMgr/DataProcess/CBaseProcess.h"
 #include "InfoMgr/DataProcess/CDBTransaction.h"
@@ -121,27 +120,39 @@ bool PrepareFolder(const CSiteBuilder::Options& options, const std::string& scen
     return true;
 }
 
-void LogInAll(std::vector<SiteDevice>& devices) {
+// What the login threads share: the devices and the next one to take.
+struct SLoginShare {
+    std::vector<SiteDevice>* devices;
     std::atomic<std::size_t> next{0};
-    std::vector<std::thread> workers;
-    for (int w = 0; w < kLoginThreads; ++w) {
-        // Counted from before the thread exists, as the program's own login
-        // threads are.
-        std::shared_ptr<ZUL_Worker> counted = ZUL_Worker_Create("site login", ZUL_WORKER_PROGRAM, true);
-        workers.emplace_back([&, counted]() mutable {
-            counted->Enter();
-            for (std::size_t n = next++; n < devices.size(); n = next++) {
-                if (!devices[n].handle.Empty()) {
-                    devices[n].loggedIn = devices[n].handle->Login();
-                } else if (!devices[n].server.Empty()) {
-                    devices[n].loggedIn = devices[n].server->Login();
-                }
-            }
-            counted.reset();
-        });
+};
+
+void* LogInProc(void* param) {
+    SLoginShare* share = static_cast<SLoginShare*>(param);
+    std::vector<SiteDevice>& devices = *share->devices;
+    for (std::size_t n = share->next++; n < devices.size(); n = share->next++) {
+        if (!devices[n].handle.Empty()) {
+            devices[n].loggedIn = devices[n].handle->Login();
+        } else if (!devices[n].server.Empty()) {
+            devices[n].loggedIn = devices[n].server->Login();
+        }
     }
-    for (std::thread& worker : workers) {
-        worker.join();
+    return nullptr;
+}
+
+void LogInAll(std::vector<SiteDevice>& devices) {
+    SLoginShare share{&devices};
+    // Counted from before each thread exists, as the program's own login
+    // threads are. A thread that cannot be made leaves its share of the
+    // devices to the others; with none, the devices stay logged out.
+    std::vector<ZUL_THREAD> workers;
+    for (int w = 0; w < kLoginThreads; ++w) {
+        const ZUL_THREAD worker = ZUL_Thread_CreateCounted("site login", ZUL_WORKER_PROGRAM, LogInProc, &share, 0);
+        if (worker != ZUL_INVALID_THREAD) {
+            workers.push_back(worker);
+        }
+    }
+    for (const ZUL_THREAD worker : workers) {
+        ZUL_Thread_Wait(worker);
     }
 }
 

@@ -2,14 +2,15 @@
 #define KELO_UI_CKBMSGPROCTHREAD_H
 
 #include <QMutex>
-#include <QThread>
 #include <QWaitCondition>
+
+#include "Public/Base/CCountedThread.h"
 
 // Turns control keyboard commands (custom events of type 1106, posted from
 // any thread) into PTZ commands and play-window moves of the live view.
 // Lives on the GUI thread as the keyboard's member; its customEvent runs
 // there. It is never started: the events are its whole job.
-class CKBMsgProcThread : public QThread {
+class CKBMsgProcThread : public CCountedThread {
     Q_OBJECT
 
 public:
@@ -42,7 +43,7 @@ public:
     // The network device SDK's PTZ command of an action; -1 without one.
     static int PtzCommandOf(int action);
 
-    void run() override {}
+    void run() override { const CountedRun counted(*this); }
     void stop();
     void StartNow();
     const KBState& State() const { return m_state; }

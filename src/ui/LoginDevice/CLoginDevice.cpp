@@ -134,15 +134,11 @@ CLoginDevice::~CLoginDevice() {
 
 bool CLoginDevice::LoginAll(CDeviceType kind) {
     m_kind = kind;
-    {
-        // Counted before the thread exists, so that no wait for the workers
-        // passes a cycle that has not begun yet.
-        std::lock_guard<std::mutex> lock(m_countedMutex);
-        m_counted = ZUL_Worker_Create("login(" + ThreadType(kind).toStdString() + ") cycles", ZUL_WORKER_PROGRAM, true);
-    }
-    m_hThread = ZUL_Thread_Create(DevicesLoginProc, this, kLoginThreadStack, 0, 0);
+    // Counted from before the thread exists, so that no wait for the workers
+    // passes a cycle that has not begun yet.
+    m_hThread = ZUL_Thread_CreateCounted("login(" + ThreadType(kind).toStdString() + ") cycles", ZUL_WORKER_PROGRAM,
+                                         DevicesLoginProc, this, kLoginThreadStack);
     if (m_hThread == ZUL_INVALID_THREAD) {
-        LeaveCounted();
         WriteLoginLog(__LINE__, "[fzo][CLoginDevice::LoginAll]Start login(%s) thread fail!");
         return false;
     }
@@ -249,28 +245,11 @@ bool CLoginDevice::AllFlagsDone() {
 
 bool CLoginDevice::WaitForStop(unsigned int milliseconds) { return ZUL_SemTimedWait(&m_stopSem, milliseconds) == 0; }
 
-void CLoginDevice::EnterCounted() {
-    std::lock_guard<std::mutex> lock(m_countedMutex);
-    if (m_counted) {
-        m_counted->Enter();
-    }
-}
-
-void CLoginDevice::LeaveCounted() {
-    std::lock_guard<std::mutex> lock(m_countedMutex);
-    m_counted.reset();
-}
-
 void* DevicesLoginProc(void* param) {
+    // Counted by the runtime from LoginAll until this returns: every clock
+    // wait of the thread parks it, the stop's wait included, which a post of
+    // the stop marks busy again.
     CLoginDevice* worker = static_cast<CLoginDevice*>(param);
-    // Every clock wait of the thread parks it, the stop's wait included,
-    // which a post of the stop marks busy again; the thread stops counting
-    // on every way out.
-    worker->EnterCounted();
-    struct SLeave {
-        CLoginDevice* worker;
-        ~SLeave() { worker->LeaveCounted(); }
-    } leave{worker};
     const CLoginDevice::CDeviceType kind = worker->Kind();
     if (kind != CLoginDevice::DeviceDVR && kind != CLoginDevice::DeviceNVR && kind != CLoginDevice::DeviceDecoder) {
         return nullptr;

@@ -3,13 +3,9 @@
 
 #include <QString>
 
-#include <memory>
-#include <mutex>
 #include <vector>
 
 #include "Zul.h"
-
-class ZUL_Worker;
 
 // One start-up login worker: a thread of its own runs login cycles for one
 // kind of device, handing a task per registered device to a small pool and
@@ -63,12 +59,6 @@ public:
     // the stop was asked for.
     bool WaitForStop(unsigned int milliseconds);
 
-    // The worker thread's side of the accounting of the runtime: it counts
-    // from LoginAll until the thread leaves its procedure, busy except while
-    // it waits on the clock.
-    void EnterCounted();
-    void LeaveCounted();
-
 private:
     void WriteLoginLog(int line, const char* format) const;
 
@@ -78,10 +68,6 @@ private:
     std::vector<bool> m_vecDone;
     ZUL_MUTEX m_doneMutex = nullptr;
     bool m_bRunning = false;
-    // The worker thread as the accounting knows it, so that a test holding
-    // the clock waits for a cycle's hand-over before it moves on.
-    std::mutex m_countedMutex;
-    std::unique_ptr<ZUL_Worker> m_counted;
 };
 
 // The worker thread's procedure; the parameter is the CLoginDevice.

@@ -23,7 +23,7 @@ QStandardItem* RowCell(const QString& text) {
 }  // namespace
 
 CDataDistributionThread::CDataDistributionThread(const std::vector<Kelo7310::CPlaybackFile*>& files, QObject* parent)
-    : QThread(parent), m_vecFiles(files) {
+    : CCountedThread(parent), m_vecFiles(files) {
     qRegisterMetaType<QList<QStandardItem*>>("QList<QStandardItem*>");
 }
 
@@ -39,7 +39,6 @@ void CDataDistributionThread::StartThread() {
     {
         QMutexLocker lock(&m_mutex);
         m_bStop = false;
-        m_worker = ZUL_Worker_Create("CDataDistributionThread", ZUL_WORKER_PROGRAM, true);
     }
     start(QThread::InheritPriority);
 }
@@ -47,17 +46,13 @@ void CDataDistributionThread::StartThread() {
 void CDataDistributionThread::StopThread() {
     QMutexLocker lock(&m_mutex);
     m_bStop = true;
-    if (m_worker != nullptr) {
-        m_worker->Busy();
-    }
+    MarkCountedBusy();
     m_waitCondition.wakeOne();
 }
 
 void CDataDistributionThread::OnStartNow() {
     QMutexLocker lock(&m_mutex);
-    if (m_worker != nullptr) {
-        m_worker->Busy();
-    }
+    MarkCountedBusy();
     m_waitCondition.wakeOne();
 }
 
@@ -74,12 +69,8 @@ QList<QStandardItem*> CDataDistributionThread::MakeRow(int row, const Kelo7310::
 }
 
 void CDataDistributionThread::run() {
-    {
-        QMutexLocker lock(&m_mutex);
-        if (m_worker != nullptr) {
-            m_worker->Enter();
-        }
-    }
+    const CountedRun counted(*this);
+    ZUL_Worker* const worker = ZUL_Worker_Current();
     const int count = static_cast<int>(m_vecFiles.size());
     for (int n = 0; n < count; ++n) {
         const QList<QStandardItem*> row = MakeRow(n, m_vecFiles[static_cast<size_t>(n)]);
@@ -88,17 +79,12 @@ void CDataDistributionThread::run() {
         emit SignalSendItems(row);
         if (!m_bStop) {
             // Waiting for the page, not the clock; its wake marks it busy.
-            if (m_worker != nullptr) {
-                m_worker->Park(ZUL_NO_DEADLINE);
-            }
+            worker->Park(ZUL_NO_DEADLINE);
             m_waitCondition.wait(&m_mutex);
-            if (m_worker != nullptr) {
-                m_worker->Busy();
-            }
+            worker->Busy();
         }
     }
     emit SendFinished();
     QMutexLocker lock(&m_mutex);
     m_bStop = false;
-    m_worker.reset();
 }

@@ -3,13 +3,11 @@
 
 #include <QList>
 #include <QMutex>
-#include <QThread>
 #include <QWaitCondition>
 
-#include <memory>
 #include <vector>
 
-class ZUL_Worker;
+#include "Public/Base/CCountedThread.h"
 
 class QStandardItem;
 
@@ -26,7 +24,7 @@ class CPlaybackFile;
 // wakes the worker. So no wake-up is lost and at most one row is in
 // transit. The row's items are made on the worker and owned by the model
 // once appended. The files are not owned and must outlive the thread.
-class CDataDistributionThread : public QThread {
+class CDataDistributionThread : public CCountedThread {
     Q_OBJECT
 
 public:
@@ -58,9 +56,6 @@ protected:
 private:
     QWaitCondition m_waitCondition;
     bool m_bStop = false;
-    // The runtime's accounting of the worker, made busy by StartThread so
-    // that it counts from the start on; under m_mutex.
-    std::unique_ptr<ZUL_Worker> m_worker;
     QMutex m_mutex;
     std::vector<Kelo7310::CPlaybackFile*> m_vecFiles;
 };

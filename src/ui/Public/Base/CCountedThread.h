@@ -27,14 +27,26 @@ public:
     explicit CCountedThread(QObject* parent = nullptr) : QThread(parent) {}
 
     // Hides QThread::start, so that the worker counts from here on and not
-    // only once the new thread got to run().
+    // only once the new thread got to run(). QThread::start is not virtual:
+    // a start through a QThread* goes past this, and its run is refused at
+    // its CountedRun rather than left uncounted.
     void start(Priority priority = InheritPriority) {
-        {
-            std::lock_guard<std::mutex> lock(m_countedMutex);
-            if (!isRunning()) {
-                m_counted = ZUL_Worker_Create(CountedName(), ZUL_WORKER_PROGRAM, true);
-            }
+        std::unique_lock<std::mutex> lock(m_countedMutex);
+        if (m_runPassedCount) {
+            // The last run is through its CountedRun, its thread perhaps not
+            // finished yet: Qt would take the start for a no-op, and the
+            // restart would be lost, or begin uncounted once the thread is
+            // in its finish. What is left of it needs no clock.
+            lock.unlock();
+            wait();
+            lock.lock();
         }
+        if (!isRunning()) {
+            m_counted = ZUL_Worker_Create(CountedName(), ZUL_WORKER_PROGRAM, true);
+        }
+        // Held across the start: a run in progress cannot end its count
+        // between the look above and Qt's own, and Qt never waits here for
+        // a thread's finish.
         QThread::start(priority);
     }
 
@@ -63,13 +75,19 @@ protected:
     public:
         explicit CountedRun(CCountedThread& thread) : m_thread(thread) {
             std::lock_guard<std::mutex> lock(m_thread.m_countedMutex);
-            if (m_thread.m_counted) {
-                m_thread.m_counted->Enter();
+            if (!m_thread.m_counted) {
+                // Nothing a test waits for may run uncounted: the clock
+                // would step past it.
+                qFatal("CCountedThread: %s runs without a counted start (started through QThread::start)",
+                       m_thread.CountedName().c_str());
             }
+            m_thread.m_counted->Enter();
+            m_thread.m_runPassedCount = false;
         }
         ~CountedRun() {
             std::lock_guard<std::mutex> lock(m_thread.m_countedMutex);
             m_thread.m_counted.reset();
+            m_thread.m_runPassedCount = true;
         }
         CountedRun(const CountedRun&) = delete;
         CountedRun& operator=(const CountedRun&) = delete;
@@ -88,6 +106,8 @@ private:
 
     mutable std::mutex m_countedMutex;
     std::unique_ptr<ZUL_Worker> m_counted;
+    // The run in progress, or the last one, has left its CountedRun.
+    bool m_runPassedCount = false;
 };
 
 KELO_WIDGET_NS_END
