@@ -1,6 +1,7 @@
 #include "CYKRemErrorCode.h"
 #include "DeviceConfigClasses.h"
 
+#include "remoteconfig/HttpsCertificateRequest.h"
 #include "sim/SimTestFixture.h"
 #include "simctl/SimDeviceControl.h"
 
@@ -148,14 +149,8 @@ TEST_F(DeviceConfigOwnTest, CertificateOperations) {
 
     // The device keeps a request per kind: made from the record, read back
     // by naming it, and gone once removed.
-    NET_DVR_CERT_INFO made{};
-    made.dwSize = sizeof(made);
-    made.struCertParam.dwSize = sizeof(made.struCertParam);
-    made.struCertParam.wCertFunc = NET_DVR_CERT_FUNC_HTTPS;
-    made.struCertParam.wCertType = NET_DVR_CERT_KIND_REQUEST;
+    NET_DVR_CERT_INFO made = kelotest::HttpsCertificateRequest();
     std::memcpy(made.byPassword, "SECRET-KEY-WORD", 15);
-    std::memcpy(made.struCertName.byCountry, "NL", 2);
-    std::memcpy(made.struCertName.byCommonName, "nvr.example.net", 15);
     ASSERT_EQ(accessor.CreateCert(0, &made), 1);
     param = made.struCertParam;
     param.dwSize = 0;

@@ -2,6 +2,7 @@
 #include "CYKRemErrorCode.h"
 
 #include "AccessorTestFixture.h"
+#include "remoteconfig/HttpsCertificateRequest.h"
 #include "simctl/SimBatchControl.h"
 #include "simctl/SimTransferControl.h"
 
@@ -71,18 +72,6 @@ protected:
         return times;
     }
 
-    // A request named by its parameter, as the HTTPS page makes one.
-    static NET_DVR_CERT_INFO HttpsRequest() {
-        NET_DVR_CERT_INFO request{};
-        request.dwSize = sizeof(request);
-        request.struCertParam.dwSize = sizeof(request.struCertParam);
-        request.struCertParam.wCertFunc = NET_DVR_CERT_FUNC_HTTPS;
-        request.struCertParam.wCertType = NET_DVR_CERT_KIND_REQUEST;
-        std::memcpy(request.struCertName.byCountry, "NL", 2);
-        std::memcpy(request.struCertName.byCommonName, "nvr.example.net", 15);
-        return request;
-    }
-
     QTemporaryDir m_folder;
     std::string m_file;
     CDevConfigUnify m_hub{1};
@@ -95,7 +84,7 @@ TEST_F(HubOperationsTest, EveryOperationChecksFirstAndStoresTheSdkError) {
     NET_DVR_REMOTECONTROL_STUDY_PARAM study{};
     NET_DVR_WIRELESS_ALARM_STUDY_PARAM wireless{};
     // A request: made, read and removed in turn.
-    NET_DVR_CERT_INFO certInfo = HttpsRequest();
+    NET_DVR_CERT_INFO certInfo = kelotest::HttpsCertificateRequest();
     NET_DVR_CERT_PARAM certParam = certInfo.struCertParam;
     NET_DVR_DEFAULT_VIDEO_COND videoCondition{};
     videoCondition.dwSize = sizeof(videoCondition);
@@ -196,7 +185,7 @@ TEST_F(HubOperationsTest, EveryOperationChecksFirstAndStoresTheSdkError) {
 // call the device refused, the item's for an item it refused, none for a
 // read it never asked. Only its caller knows which code means "none".
 TEST_F(HubOperationsTest, TheCertificateReadHandsOnTheCodeOfItsFailure) {
-    NET_DVR_CERT_INFO request = HttpsRequest();
+    NET_DVR_CERT_INFO request = kelotest::HttpsCertificateRequest();
     const std::function<void()> nothing = [] {};
     const struct {
         const char* name;

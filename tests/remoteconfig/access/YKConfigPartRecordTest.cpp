@@ -38,6 +38,7 @@
 #include "QuotaConfig.h"
 #include "RecordAnswer.h"
 #include "ResourceUsage.h"
+#include "remoteconfig/HttpsCertificateRequest.h"
 #include "simctl/SimBatchControl.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
@@ -478,22 +479,10 @@ bool FtpWrite(LONG login, EItemFault fault) {
     return saved;
 }
 
-// The HTTPS request both certificate rows make before they read it back.
-NET_DVR_CERT_INFO HttpsCertificateRequest() {
-    NET_DVR_CERT_INFO made{};
-    made.dwSize = sizeof(made);
-    made.struCertParam.dwSize = sizeof(made.struCertParam);
-    made.struCertParam.wCertFunc = NET_DVR_CERT_FUNC_HTTPS;
-    made.struCertParam.wCertType = NET_DVR_CERT_KIND_REQUEST;
-    std::memcpy(made.struCertName.byCountry, "NL", 2);
-    std::memcpy(made.struCertName.byCommonName, "nvr.example.net", 15);
-    return made;
-}
-
 bool HubCertificateRead(LONG login, EItemFault fault) {
     YKConfig::CDevConfigUnify hub(1);
     EXPECT_EQ(1, hub.SetUserID(login));
-    NET_DVR_CERT_INFO made = HttpsCertificateRequest();
+    NET_DVR_CERT_INFO made = kelotest::HttpsCertificateRequest();
     EXPECT_EQ(0, hub.CreateCert(login, &made));
     NET_DVR_CERT_PARAM param = made.struCertParam;
     NET_DVR_CERT_INFO info;
@@ -510,7 +499,7 @@ bool HubCertificateRead(LONG login, EItemFault fault) {
 bool AccessorCertificateRead(LONG login, EItemFault fault) {
     YKConfig::CertInfoConfig accessor;
     accessor.SetUserID(login);
-    NET_DVR_CERT_INFO made = HttpsCertificateRequest();
+    NET_DVR_CERT_INFO made = kelotest::HttpsCertificateRequest();
     EXPECT_EQ(1, accessor.CreateCert(0, &made));
     NET_DVR_CERT_PARAM param = made.struCertParam;
     NET_DVR_CERT_INFO info;
