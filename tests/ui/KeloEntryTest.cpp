@@ -29,6 +29,7 @@
 #include "Public/Dialog/CBaseDialog.h"
 #include "QtSingleApplication/QtSingleApplication.h"
 #include "TestDir.h"
+#include "sim/AdvanceClock.h"
 #include "simctl/SimControl.h"
 
 #include <QAbstractButton>
@@ -418,8 +419,14 @@ ListsShown ShownLists(QWidget& page, const std::string& name) {
 }
 
 // The window a user works in is the active one, so the focus a page or a
-// dialog gives is really held.
+// dialog gives is really held. The offscreen platform activates the
+// top-level window of every child window it shows, and a stream's picture
+// window is made on the GUI thread only after a worker has started its play:
+// made after the activation asked here, it would take the activation back to
+// the main window. The program's workers settle first, so every such window
+// is shown before.
 void Activate(QWidget& window) {
+    EXPECT_TRUE(kelotest::SettleClock());
     window.activateWindow();
     QApplication::setActiveWindow(&window);
     QCoreApplication::processEvents();
