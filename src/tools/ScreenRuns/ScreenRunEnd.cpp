@@ -20,8 +20,14 @@ namespace {
 // handle held.
 ZUL_THREAD g_switchThread = ZUL_INVALID_THREAD;
 int g_releasePipe[2] = {-1, -1};
+int g_startedPipe[2] = {-1, -1};
 
 void* WaitForRelease(void*) {
+    // Its worker is entered by now: the end's check knows the thread as ours
+    // however late the loaded machine first runs it.
+    const char started = 1;
+    while (write(g_startedPipe[1], &started, 1) < 0 && errno == EINTR) {
+    }
     char byte;
     while (read(g_releasePipe[0], &byte, 1) < 0 && errno == EINTR) {
     }
@@ -35,7 +41,7 @@ void* WaitForRelease(void*) {
 void Release() { close(g_releasePipe[1]); }
 
 int StartSwitchThread(const char* name, bool released) {
-    if (pipe(g_releasePipe) != 0) {
+    if (pipe(g_releasePipe) != 0 || pipe(g_startedPipe) != 0) {
         std::fprintf(stderr, "FAILED: no pipe for the thread\n");
         return 1;
     }
@@ -43,6 +49,11 @@ int StartSwitchThread(const char* name, bool released) {
     if (g_switchThread == ZUL_INVALID_THREAD) {
         std::fprintf(stderr, "FAILED: no thread started\n");
         return 1;
+    }
+    // The switch is for a thread of ours at the process's end, not one on
+    // its first steps, which the end's check counts only as it can.
+    char started = 0;
+    while (read(g_startedPipe[0], &started, 1) < 0 && errno == EINTR) {
     }
     if (released) {
         // Registered after the end's check, so it runs before it.
