@@ -17,12 +17,6 @@
 #include "ScheduleDateBase.h"
 #include "widgets/SteppedWidgetTimers.h"
 
-// Qt's offscreen platform keeps its screen objects until after the leak check
-// runs. The test runs check leaks, passing over those through
-// tests/lsan.supp, which their environment names; the test discovery at
-// build time gets no such environment, hence the default.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
-
 namespace kelotest {
 
 namespace {

@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <ostream>
 #include <string>
@@ -26,6 +29,24 @@ constexpr bool kLeakChecked = true;
 #else
 constexpr bool kLeakChecked = false;
 #endif
+
+// The sanitizer's report of a child run, from the files its log_path
+// option names (<path>.<pid>).
+QString SanitizerReport(const kelotest::TestDir& dir) {
+    QString report;
+    for (const QString& file : QDir(QString::fromStdString(dir.Path())).entryList({QStringLiteral("sanitizer.*")})) {
+        QFile reportFile(QString::fromStdString(dir.Path()) + file);
+        if (reportFile.open(QIODevice::ReadOnly)) {
+            report += QString::fromUtf8(reportFile.readAll());
+        }
+    }
+    return report;
+}
+
+std::string CurrentTestName() {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    return test->test_suite_name() + std::string(".") + test->name();
+}
 
 std::string Variable(const char* name) {
     const char* value = std::getenv(name);
@@ -135,21 +156,11 @@ TEST_P(PaintLeakCheckTest, ALeakInAPaintHandlerIsReportedThePlatformsSetUpIsNot)
         return;
     }
     kelotest::TestDir dir;
-    const std::string log = dir.File("sanitizer");
-    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() +
-                             std::string(".") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     const int exitCode = kelotest::RunThisTestProgram(
-        name, {std::string("ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:fast_unwind_on_malloc=") +
-                   (leakCase.fullUnwind ? "0" : "1") + ":log_path=" + log,
-               "LSAN_OPTIONS=suppressions=" KELO_SOURCE_ROOT "/tests/lsan.supp:print_suppressions=0"});
-    // The sanitizer writes its report to <log_path>.<pid>.
-    QString report;
-    for (const QString& file : QDir(QString::fromStdString(dir.Path())).entryList({QStringLiteral("sanitizer.*")})) {
-        QFile reportFile(QString::fromStdString(dir.Path()) + file);
-        if (reportFile.open(QIODevice::ReadOnly)) {
-            report += QString::fromUtf8(reportFile.readAll());
-        }
-    }
+        CurrentTestName(), {std::string("ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:fast_unwind_on_malloc=") +
+                                (leakCase.fullUnwind ? "0" : "1") + ":log_path=" + dir.File("sanitizer"),
+                            "LSAN_OPTIONS=suppressions=" KELO_SOURCE_ROOT "/tests/lsan.supp:print_suppressions=0"});
+    const QString report = SanitizerReport(dir);
     if (leakCase.leaks) {
         EXPECT_NE(0, exitCode) << report.toStdString();
         EXPECT_TRUE(report.contains(QStringLiteral("LeakSanitizer: detected memory leaks"))) << report.toStdString();
@@ -170,5 +181,58 @@ INSTANTIATE_TEST_SUITE_P(Unwinds, PaintLeakCheckTest,
                                            SLeakCase{"CleanQuickUnwind", false, false},
                                            SLeakCase{"CleanFullUnwind", false, true}),
                          [](const ::testing::TestParamInfo<SLeakCase>& info) { return info.param.name; });
+
+// Blocks of the size the module's block has, kept reachable from here while
+// the next one's place is sought, so that none is a leak.
+void* g_steppedBlocks[1 << 16];
+
+// A loaded module's thread-local block that the C library placed 16 bytes
+// into a page, still held by the main thread as the process ends, leaves the
+// leak check at the end able to run: the sanitizer's guess of such a block's
+// bounds had read the allocator's own header before it, and the check's
+// tracer died on the range that gave.
+TEST(LeakCheckEndTest, ALoadedModulesThreadLocalBlockSixteenBytesIntoAPageLetsTheCheckRun) {
+    if (!kLeakChecked) {
+        GTEST_SKIP() << "no leak check in this build";
+    }
+    if (!qEnvironmentVariableIsEmpty("KELO_TEST_CHILD")) {
+        const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/libkelo_dynamic_tls.so");
+        void* module = dlopen(path.toUtf8().constData(), RTLD_NOW);
+        ASSERT_NE(nullptr, module) << dlerror();
+        auto* variableOfThread = reinterpret_cast<long* (*)()>(dlsym(module, "kelo_dynamic_tls_variable"));
+        ASSERT_NE(nullptr, variableOfThread) << dlerror();
+        // The block is allocated at the variable's first use in the thread,
+        // as a plain block of the variable's size. Blocks of one size come
+        // from the thread's cache one after the other at a fixed step, so
+        // the next one's place follows from the last two.
+        constexpr std::uintptr_t kPage = 4096;
+        constexpr std::uintptr_t kAtThePageStart = 16;
+        std::uintptr_t last = 0;
+        bool placed = false;
+        for (void*& block : g_steppedBlocks) {
+            block = std::malloc(sizeof(long));
+            const auto at = reinterpret_cast<std::uintptr_t>(block);
+            if (last != 0 && at > last && (at + (at - last)) % kPage == kAtThePageStart) {
+                placed = true;
+                break;
+            }
+            last = at;
+        }
+        ASSERT_TRUE(placed) << "no step of the allocator leads 16 bytes into a page";
+        long* variable = variableOfThread();
+        *variable = 1;
+        ASSERT_EQ(kAtThePageStart, reinterpret_cast<std::uintptr_t>(variable) % kPage)
+            << "the block did not land where the next block of its size was due";
+        // The check runs as this process ends, the block still held.
+        return;
+    }
+    kelotest::TestDir dir;
+    const int exitCode = kelotest::RunThisTestProgram(
+        CurrentTestName(), {"ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:log_path=" + dir.File("sanitizer"),
+                            "LSAN_OPTIONS=suppressions=" KELO_SOURCE_ROOT "/tests/lsan.supp:print_suppressions=0"});
+    const QString report = SanitizerReport(dir);
+    EXPECT_EQ(0, exitCode) << report.toStdString();
+    EXPECT_FALSE(report.contains(QStringLiteral("LeakSanitizer"))) << report.toStdString();
+}
 
 }  // namespace
