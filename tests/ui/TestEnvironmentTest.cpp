@@ -43,9 +43,16 @@ QString SanitizerReport(const kelotest::TestDir& dir) {
     return report;
 }
 
-std::string CurrentTestName() {
+// Runs the current test again in a child whose leak check is on, with the
+// list of the system libraries' own leaks, and writes its report into `dir`
+// (SanitizerReport); `asanOptions` adds to the sanitizer's options. The
+// child's exit code.
+int RunLeakCheckedChild(const kelotest::TestDir& dir, const std::string& asanOptions = std::string()) {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    return test->test_suite_name() + std::string(".") + test->name();
+    return kelotest::RunThisTestProgram(
+        test->test_suite_name() + std::string(".") + test->name(),
+        {"ASAN_OPTIONS=detect_leaks=1:abort_on_error=0" + asanOptions + ":log_path=" + dir.File("sanitizer"),
+         "LSAN_OPTIONS=suppressions=" KELO_SOURCE_ROOT "/tests/lsan.supp:print_suppressions=0"});
 }
 
 std::string Variable(const char* name) {
@@ -156,10 +163,8 @@ TEST_P(PaintLeakCheckTest, ALeakInAPaintHandlerIsReportedThePlatformsSetUpIsNot)
         return;
     }
     kelotest::TestDir dir;
-    const int exitCode = kelotest::RunThisTestProgram(
-        CurrentTestName(), {std::string("ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:fast_unwind_on_malloc=") +
-                                (leakCase.fullUnwind ? "0" : "1") + ":log_path=" + dir.File("sanitizer"),
-                            "LSAN_OPTIONS=suppressions=" KELO_SOURCE_ROOT "/tests/lsan.supp:print_suppressions=0"});
+    const int exitCode =
+        RunLeakCheckedChild(dir, std::string(":fast_unwind_on_malloc=") + (leakCase.fullUnwind ? "0" : "1"));
     const QString report = SanitizerReport(dir);
     if (leakCase.leaks) {
         EXPECT_NE(0, exitCode) << report.toStdString();
@@ -206,13 +211,13 @@ TEST(LeakCheckEndTest, ALoadedModulesThreadLocalBlockSixteenBytesIntoAPageLetsTh
         // from the thread's cache one after the other at a fixed step, so
         // the next one's place follows from the last two.
         constexpr std::uintptr_t kPage = 4096;
-        constexpr std::uintptr_t kAtThePageStart = 16;
+        constexpr std::uintptr_t kIntoThePage = 16;
         std::uintptr_t last = 0;
         bool placed = false;
         for (void*& block : g_steppedBlocks) {
             block = std::malloc(sizeof(long));
             const auto at = reinterpret_cast<std::uintptr_t>(block);
-            if (last != 0 && at > last && (at + (at - last)) % kPage == kAtThePageStart) {
+            if (last != 0 && at > last && (at + (at - last)) % kPage == kIntoThePage) {
                 placed = true;
                 break;
             }
@@ -221,15 +226,13 @@ TEST(LeakCheckEndTest, ALoadedModulesThreadLocalBlockSixteenBytesIntoAPageLetsTh
         ASSERT_TRUE(placed) << "no step of the allocator leads 16 bytes into a page";
         long* variable = variableOfThread();
         *variable = 1;
-        ASSERT_EQ(kAtThePageStart, reinterpret_cast<std::uintptr_t>(variable) % kPage)
+        ASSERT_EQ(kIntoThePage, reinterpret_cast<std::uintptr_t>(variable) % kPage)
             << "the block did not land where the next block of its size was due";
         // The check runs as this process ends, the block still held.
         return;
     }
     kelotest::TestDir dir;
-    const int exitCode = kelotest::RunThisTestProgram(
-        CurrentTestName(), {"ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:log_path=" + dir.File("sanitizer"),
-                            "LSAN_OPTIONS=suppressions=" KELO_SOURCE_ROOT "/tests/lsan.supp:print_suppressions=0"});
+    const int exitCode = RunLeakCheckedChild(dir);
     const QString report = SanitizerReport(dir);
     EXPECT_EQ(0, exitCode) << report.toStdString();
     EXPECT_FALSE(report.contains(QStringLiteral("LeakSanitizer"))) << report.toStdString();
