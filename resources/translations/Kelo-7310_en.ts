@@ -6697,6 +6697,10 @@
         <translation>Nick Name</translation>
     </message>
     <message>
+        <source>Password needed</source>
+        <translation>Password needed</translation>
+    </message>
+    <message>
         <source>Risk</source>
         <translation>Risk</translation>
     </message>

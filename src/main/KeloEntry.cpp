@@ -111,6 +111,9 @@ int Run(CKeloApplication& app, std::string& workState) {
         splash->finish(&window);
     }
     app.DeliverPendingClose();
+    if (!app.IsFatal()) {
+        app.ShowStartupNotices(&window);
+    }
     try {
         QApplication::exec();
     } catch (const Kelo7310::CError& e) {

@@ -11,6 +11,17 @@
 #include "InfoMgr/DataProcess/CSecretKeyGuard.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/DeviceMgr/Device/CDevice.h"
+#include "InfoMgr/DataProcess/CDeviceDataProcess.h"
+#include "InfoMgr/DataProcess/DataProcessUtility.h"
+#include "DeviceManage/CAddDvrDialog.h"
+#include "DeviceManage/CDeviceManage.h"
+#include "PreviewEx/CWorkStateMgr.h"
+#include "Public/CStoredSecret.h"
+#include "Public/Information/CInformationDlg.h"
+#include "ResourceModel/CMainviewGroupModel.h"
+#include "ResourceModel/CModelManager.h"
+#include "ResourceModel/CStreamItem.h"
+#include "ResourceModel/DeviceModel.h"
 #include "KeloApplication/CKeloApplication.h"
 #include "KeloEntry.h"
 #include "ProcessFolder.h"
@@ -43,6 +54,9 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QSortFilterProxyModel>
+#include <QTextBrowser>
 #include <QLockFile>
 #include <QProcess>
 #include <QThread>
@@ -78,6 +92,8 @@ std::string Home() {
 // the splash screen and the main window were shown.
 struct EntryWitness : public QObject {
     std::vector<QString> texts;
+    // The message boxes' texts shown once the main window stood.
+    std::vector<QString> textsOverWindow;
     bool splashShown = false;
     bool windowShown = false;
     bool busySplash = false;
@@ -136,6 +152,9 @@ struct EntryWitness : public QObject {
         }
         if (auto* label = dialog.findChild<QLabel*>(QStringLiteral("m_pInfoLabel"))) {
             texts.push_back(label->text());
+            if (windowShown) {
+                textsOverWindow.push_back(label->text());
+            }
             return label->text().endsWith(QLatin1Char('?')) ? questionAnswer : 0;
         }
         auto* frame = qobject_cast<CBaseDialog*>(&dialog);
@@ -693,6 +712,193 @@ struct TwoWorkerErrors : ::testing::Test {
     }
 };
 
+// ---- a key file that cannot be used ----
+
+constexpr const char* kTypedPassword = "Typed1234";
+
+const QString kPasswordNeeded =
+    QStringLiteral("The stored password cannot be revealed on this computer; enter the password again.");
+
+// The devices whose stored passwords the key at hand cannot reveal.
+std::set<unsigned int> DevicesWithoutTheirPasswords() {
+    std::set<unsigned int> keys;
+    for (const Kelo7310::tagUnrevealablePassword& entry : Kelo7310::CSecretKeyGuard::Audit().Unrevealable) {
+        if (entry.Table == "TInfo_Device") {
+            keys.insert(static_cast<unsigned int>(entry.LSH));
+        }
+    }
+    return keys;
+}
+
+// Every registered device is a row of Device Management and its cameras are
+// in the live view's tree, marked exactly while the device's password must
+// be entered again.
+void ExpectEveryDeviceListed(const std::set<unsigned int>& needing) {
+    std::vector<Kelo7310::CHandle<Kelo7310::CDevice>> all;
+    Kelo7310::CDeviceMgr* manager = Kelo7310::CSingleton<Kelo7310::CDeviceMgr>::Instance();
+    manager->GetAllDevices(all);
+    ASSERT_FALSE(all.empty());
+    CModelManager* models = Kelo7310::CSingleton<CModelManager>::Instance();
+    auto* devices = dynamic_cast<DeviceModel*>(models->GetModel(CModelManager::kDeviceModel));
+    ASSERT_NE(nullptr, devices);
+    ASSERT_EQ(static_cast<int>(all.size()), devices->rowCount());
+    for (int row = 0; row < devices->rowCount(); ++row) {
+        const QModelIndex status = devices->index(row, DeviceModel::ColumnStatus);
+        const std::string name = devices->index(row, DeviceModel::ColumnName).data().toString().toStdString();
+        const bool marked = needing.count(devices->GetDevice(row)->GetLSH()) != 0;
+        EXPECT_EQ(marked, devices->GetDevice(row)->IsPasswordNeeded()) << name;
+        EXPECT_EQ(marked, status.data(Qt::ToolTipRole).toString() == kPasswordNeeded) << name;
+        EXPECT_EQ(marked, status.data().toString() == QStringLiteral("Password needed")) << name;
+    }
+    auto* tree = dynamic_cast<CMainviewGroupModel*>(models->GetModel(CModelManager::kMainviewGroupModel));
+    ASSERT_NE(nullptr, tree);
+    int cameras = 0;
+    for (int group = 0; group < tree->rowCount(); ++group) {
+        const QModelIndex groupIndex = tree->index(group, 0);
+        for (int row = 0; row < tree->rowCount(groupIndex); ++row) {
+            const QModelIndex cell = tree->index(row, 0, groupIndex);
+            auto* camera = dynamic_cast<CStreamItem*>(tree->itemFromIndex(cell));
+            if (camera == nullptr) {
+                continue;
+            }
+            ++cameras;
+            const Kelo7310::CHandle<Kelo7310::CDevice> device =
+                manager->FindDevice(camera->GetStream()->GetChannelHandle());
+            ASSERT_FALSE(device.Empty()) << cell.data().toString().toStdString();
+            EXPECT_EQ(needing.count(device->GetLSH()) != 0, cell.data(Qt::ToolTipRole).toString() == kPasswordNeeded)
+                << cell.data().toString().toStdString();
+        }
+    }
+    EXPECT_GT(cameras, 0) << "the tree holds the site's cameras";
+}
+
+// Modify on Device Management, as the operator does it: the first device
+// that is not at work (and among `among` unless it is empty), the password
+// typed, Confirm. The device's key.
+unsigned int ModifyWithATypedPassword(EntryWitness& witness, const std::set<unsigned int>& among) {
+    CViewStoregeManager* registry = Kelo7310::CSingleton<CViewStoregeManager>::Instance();
+    registry->ShowView(qKelo7310::struFrameTypeData::DeviceManagement);
+    auto* page = qobject_cast<CDeviceManage*>(registry->GetViewByType(qKelo7310::struFrameTypeData::DeviceManagement));
+    EXPECT_NE(nullptr, page);
+    if (page == nullptr) {
+        return 0;
+    }
+    QCoreApplication::processEvents();
+    auto* table = page->findChild<QAbstractItemView*>(QStringLiteral("m_pTreeView"));
+    auto* devices = dynamic_cast<DeviceModel*>(
+        Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kDeviceModel));
+    EXPECT_TRUE(table != nullptr && devices != nullptr);
+    if (table == nullptr || devices == nullptr) {
+        return 0;
+    }
+    unsigned int key = 0;
+    for (int row = 0; row < page->Proxy()->rowCount() && key == 0; ++row) {
+        const QModelIndex cell = page->Proxy()->index(row, 0);
+        const unsigned int lsh = devices->GetDevice(page->Proxy()->mapToSource(cell))->GetLSH();
+        if ((among.empty() || among.count(lsh) != 0) &&
+            !Kelo7310::CSingleton<Kelo7310::CWorkStateMgr>::Instance()->IsDeviceWork(lsh)) {
+            table->setCurrentIndex(cell);
+            table->selectionModel()->select(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            key = lsh;
+        }
+    }
+    EXPECT_NE(0u, key) << "a device not at work";
+    auto* modify = page->findChild<QAbstractButton*>(QStringLiteral("m_pModifyBtn"));
+    EXPECT_TRUE(modify != nullptr && modify->isEnabled());
+    if (key == 0 || modify == nullptr) {
+        return 0;
+    }
+    bool opened = false;
+    witness.look = [&opened](QDialog& dialog) -> std::optional<int> {
+        auto* connection = qobject_cast<CAddDvrDialog*>(&dialog);
+        if (connection == nullptr) {
+            return std::nullopt;
+        }
+        opened = true;
+        connection->findChild<QLineEdit*>(QStringLiteral("m_pPasswordLEdit"))->setText(kTypedPassword);
+        dialog.setResult(-1);
+        kelotest::AdvanceClockDuring([connection] { emit connection->ClickedOKBtnSig(); });
+        return dialog.result();
+    };
+    modify->click();
+    witness.look = nullptr;
+    EXPECT_TRUE(opened);
+    return key;
+}
+
+std::string StoredPasswordOf(unsigned int key) {
+    Kelo7310::tagDeviceData stored;
+    EXPECT_TRUE(Kelo7310::CDeviceDataProcess::SelectByLSH(stored, key));
+    return Kelo7310::FieldText(stored.UserPwd);
+}
+
+bool IsFatal() { return static_cast<CKeloApplication*>(QCoreApplication::instance())->IsFatal(); }
+
+// The key file cannot be used: the devices are listed and marked, the notice
+// that names them stands whole over the main window, and Modify refuses to
+// store a typed password with the guard's own words, the program going on.
+struct KeyCannotBeUsed : ::testing::Test {
+    void TestBody() override {
+        EntryWitness witness;
+        bool checked = false;
+        witness.readyToQuit = [&] {
+            if (!checked) {
+                checked = true;
+                std::set<unsigned int> needing = DevicesWithoutTheirPasswords();
+                EXPECT_FALSE(needing.empty());
+                ExpectEveryDeviceListed(needing);
+                const Kelo7310::tagStoredPasswordAudit audit = Kelo7310::CSecretKeyGuard::Audit();
+                const QString notice = QStringLiteral("Some stored passwords must be entered again: ") +
+                                       QString::fromStdString(Kelo7310::CSecretKeyGuard::NoticeText(audit));
+                EXPECT_EQ(std::vector<QString>{notice}, witness.textsOverWindow);
+
+                const unsigned int key = ModifyWithATypedPassword(witness, needing);
+                CInformationDlg* toast = CInformationDlg::SharedNotice();
+                EXPECT_NE(nullptr, toast) << "the refusal is told";
+                const QString refusal = toast != nullptr ? toast->TextView()->toPlainText() : QString();
+                EXPECT_TRUE(refusal.startsWith(QStringLiteral("The key file ") +
+                                               QString::fromStdString(Kelo7310::CStoredSecret::GetKeyFile())))
+                    << refusal.toStdString();
+                EXPECT_TRUE(refusal.endsWith(
+                    QStringLiteral("No password is stored until then; the passwords already stored are kept.")))
+                    << refusal.toStdString();
+                EXPECT_EQ("", StoredPasswordOf(key)) << "still the stored value that cannot be revealed";
+                EXPECT_FALSE(IsFatal());
+                // Typed, it is used until the program ends, though not stored.
+                needing.erase(key);
+                ExpectEveryDeviceListed(needing);
+            }
+            return true;
+        };
+        EXPECT_EQ(0, RunEntry(witness));
+        EXPECT_TRUE(checked);
+        EXPECT_TRUE(witness.windowShown);
+    }
+};
+
+// The same site with its key usable again: nothing is marked, no notice,
+// and Modify stores the typed password.
+struct KeyUsableAgain : ::testing::Test {
+    void TestBody() override {
+        EntryWitness witness;
+        bool checked = false;
+        witness.readyToQuit = [&] {
+            if (!checked) {
+                checked = true;
+                EXPECT_EQ(std::set<unsigned int>{}, DevicesWithoutTheirPasswords());
+                ExpectEveryDeviceListed({});
+                const unsigned int key = ModifyWithATypedPassword(witness, {});
+                EXPECT_EQ(kTypedPassword, StoredPasswordOf(key));
+                EXPECT_FALSE(IsFatal());
+            }
+            return true;
+        };
+        EXPECT_EQ(0, RunEntry(witness));
+        EXPECT_TRUE(checked);
+        EXPECT_EQ(std::vector<QString>{}, witness.textsOverWindow);
+    }
+};
+
 template <class Case>
 void RegisterChild(const char* name) {
     ::testing::RegisterTest("KeloEntryChild", name, nullptr, nullptr, __FILE__, __LINE__,
@@ -713,6 +919,8 @@ const bool kEntryChildrenRegistered = [] {
         RegisterChild<UnreadableDatabaseReplaced>("UnreadableDatabaseReplaced");
         RegisterChild<UnreadableDatabaseWithoutBenchmark>("UnreadableDatabaseWithoutBenchmark");
         RegisterChild<ScenarioWithABadField>("ScenarioWithABadField");
+        RegisterChild<KeyCannotBeUsed>("KeyCannotBeUsed");
+        RegisterChild<KeyUsableAgain>("KeyUsableAgain");
     }
     return true;
 }();
@@ -829,6 +1037,51 @@ TEST_F(KeloEntryTest, AScenarioWithABadFieldNamesTheFieldInTheStartBox) {
         m_home.File("Scenario.json"),
         R"({ "devices": [ { "id": "nvr", "address": "192.0.2.10", "deviceType": -2201 } ] })"));
     EXPECT_EQ(0, RunChild("ScenarioWithABadField"));
+}
+
+// Every row of the device table, each column quoted as SQLite gives it back.
+std::vector<std::string> DeviceRowsAsStored(const std::string& database) {
+    Kelo7310::CSQLite3Conn conn;
+    conn.Open(database);
+    Kelo7310::CSQLite3Recordset columns;
+    conn.Execute("SELECT name FROM pragma_table_info('TInfo_Device') ORDER BY cid", columns);
+    std::string row = "''";
+    for (; !columns.m_bEOF; columns.Next()) {
+        row += " || '|' || quote(\"" + columns.GetString(0) + "\")";
+    }
+    Kelo7310::CSQLite3Recordset rs;
+    conn.Execute("SELECT " + row + " FROM TInfo_Device ORDER BY LSH", rs);
+    std::vector<std::string> rows;
+    for (; !rs.m_bEOF; rs.Next()) {
+        rows.push_back(rs.GetString(0));
+    }
+    conn.Close();
+    return rows;
+}
+
+// The demo site's key file made unusable in two ways, each mended again.
+TEST_F(KeloEntryTest, DevicesStayListedWhileTheKeyFileCannotBeUsed) {
+    ASSERT_TRUE(BuildDemoSite());
+    const std::string key = m_home.File("secrets.key");
+    const std::string away = m_home.File("secrets.key.away");
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+        std::function<void()> mend;
+    } cases[] = {
+        {"readable by others", [&key] { ::chmod(key.c_str(), 0644); }, [&key] { ::chmod(key.c_str(), 0600); }},
+        {"missing", [&] { std::filesystem::rename(key, away); }, [&] { std::filesystem::rename(away, key); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> before = DeviceRowsAsStored(m_home.File("DerUze.db"));
+        ASSERT_FALSE(before.empty());
+        c.spoil();
+        EXPECT_EQ(0, RunChild("KeyCannotBeUsed"));
+        EXPECT_EQ(before, DeviceRowsAsStored(m_home.File("DerUze.db")));
+        c.mend();
+        EXPECT_EQ(0, RunChild("KeyUsableAgain"));
+    }
 }
 
 TEST_F(KeloEntryTest, TwoWorkerErrorsShowOneMessageAndCloseOnce) { EXPECT_EQ(0, RunChild("TwoWorkerErrors")); }

@@ -456,6 +456,12 @@ void CKeloApplication::DeliverPendingClose() {
     }
 }
 
+void CKeloApplication::ShowStartupNotices(QWidget* window) {
+    if (m_notices != nullptr) {
+        m_notices->ShowKeptNotices(window);
+    }
+}
+
 bool CKeloApplication::notify(QObject* receiver, QEvent* event) {
     if (event->type() == QEvent::ApplicationFontChange) {
         return true;

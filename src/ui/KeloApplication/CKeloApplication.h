@@ -14,6 +14,7 @@
 #include <memory>
 
 class CErrorNoticeReceiver;
+class QWidget;
 class CSplashScreen;
 
 namespace Kelo7310 {
@@ -61,6 +62,9 @@ public:
     void FlushExitMessage();
     // The close that a fatal error asked for before any window listened.
     void DeliverPendingClose();
+    // The notices of the start-up (stored passwords that must be entered
+    // again) over the main window, once it stands.
+    void ShowStartupNotices(QWidget* window);
 
     // The desktop is big enough when some screen reaches 1024 to the right
     // and some screen 768 down, in desktop coordinates.

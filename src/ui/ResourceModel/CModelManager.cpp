@@ -11,8 +11,43 @@
 #include "ResourceModel/CPlaybackGroupModel.h"
 
 #include <mutex>
+#include <utility>
+#include <vector>
 
-CModelManager::CModelManager() { Init(); }
+namespace {
+
+// Event rows told before the registry exists. The registry's models read the
+// core managers as they are made, so a row told while those still start (the
+// key guard's notice, read with the first stored password) must not make
+// them: they would show no device and no group for the rest of the run.
+struct EarlyEventRows {
+    std::mutex mutex;
+    bool registryMade = false;
+    std::vector<std::pair<QString, QDateTime>> rows;
+};
+
+EarlyEventRows& HeldEventRows() {
+    static EarlyEventRows held;
+    return held;
+}
+
+}  // namespace
+
+CModelManager::CModelManager() {
+    Init();
+    std::vector<std::pair<QString, QDateTime>> early;
+    {
+        EarlyEventRows& held = HeldEventRows();
+        std::lock_guard<std::mutex> lock(held.mutex);
+        held.registryMade = true;
+        early.swap(held.rows);
+    }
+    if (auto* events = dynamic_cast<CEventModel*>(GetModel(kEventModel))) {
+        for (const auto& row : early) {
+            events->OnAddEvent(row.first, row.second);
+        }
+    }
+}
 
 CModelManager::~CModelManager() { Clear(); }
 
@@ -29,6 +64,14 @@ void CModelManager::Init() {
 }
 
 void CModelManager::AddEventRow(const QString& text, const QDateTime& time) {
+    {
+        EarlyEventRows& held = HeldEventRows();
+        std::lock_guard<std::mutex> lock(held.mutex);
+        if (!held.registryMade) {
+            held.rows.emplace_back(text, time);
+            return;
+        }
+    }
     auto* events = dynamic_cast<CEventModel*>(Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(kEventModel));
     if (events != nullptr) {
         events->OnAddEvent(text, time);

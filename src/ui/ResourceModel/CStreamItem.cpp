@@ -1,5 +1,10 @@
 #include "ResourceModel/CStreamItem.h"
 
+#include "BusinessRelated/CErrorInfoMgr.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/DeviceMgr/Device/CDevice.h"
+#include "Public/CHandleException.h"
+#include "Public/CSingleton.h"
 #include "ResourceModel/CGroupModel.h"
 #include "ResourceModel/ResourceItemType.h"
 
@@ -30,4 +35,21 @@ void CStreamItem::Update() {
     if (model != nullptr && !m_hStream.Empty()) {
         model->UpdateStream(m_hStream);
     }
+}
+
+QVariant CStreamItem::data(int role) const {
+    if (role != Qt::ToolTipRole || m_hStream.Empty()) {
+        return QStandardItem::data(role);
+    }
+    try {
+        const CHandle<Kelo7310::CDevice> device =
+            Kelo7310::CSingleton<Kelo7310::CDeviceMgr>::Instance()->FindDevice(m_hStream->GetChannelHandle());
+        if (!device.Empty() && device->IsPasswordNeeded()) {
+            return Kelo7310::CSingleton<CErrorInfoMgr>::Instance()->GetInfoMgrErrorInfo(
+                Kelo7310::CDevice::ErrorPasswordNotReadable);
+        }
+    } catch (const Kelo7310::CHandleException&) {
+        // A camera going away has no device to tell of.
+    }
+    return QStandardItem::data(role);
 }

@@ -21,6 +21,9 @@ public:
     ~CStreamItem() override;
 
     void Update() override;
+    // The tool tip of a camera whose device needs its password entered
+    // again says so; asked each time, so it goes as soon as one is typed.
+    QVariant data(int role = Qt::UserRole + 1) const override;
 
     Kelo7310::CHandle<Kelo7310::CStream> GetStream() const { return m_hStream; }
     // Set by the e-map model while the camera stands on its group's map.

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "Alarm/Core/CAlarmMgr.h"
+#include "BusinessRelated/CErrorInfoMgr.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/DeviceMgr/ChannelPicture/CChanelPicture.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
@@ -96,6 +97,25 @@ void DeviceModel::SetRow(int row, const CHandle<CDevice>& device) {
         item->setEditable(false);
     }
     insertRow(row, items);
+    MarkPasswordNeeded(row, device);
+}
+
+void DeviceModel::MarkPasswordNeeded(int row, const CHandle<CDevice>& device) {
+    const QString mark = tr("Password needed");
+    const QModelIndex status = index(row, ColumnStatus);
+    if (device->IsPasswordNeeded()) {
+        const QString why =
+            CSingleton<CErrorInfoMgr>::Instance()->GetInfoMgrErrorInfo(CDevice::ErrorPasswordNotReadable);
+        setData(status, mark, Qt::DisplayRole);
+        setData(status, why, Qt::ToolTipRole);
+        setData(index(row, ColumnName), why, Qt::ToolTipRole);
+    } else if (status.data(Qt::ToolTipRole).isValid()) {
+        if (status.data(Qt::DisplayRole).toString() == mark) {
+            setData(status, QString(), Qt::DisplayRole);
+        }
+        setData(status, QVariant(), Qt::ToolTipRole);
+        setData(index(row, ColumnName), QVariant(), Qt::ToolTipRole);
+    }
 }
 
 bool DeviceModel::AddDevice(const CHandle<CDevice>& device, bool login) {
@@ -156,6 +176,7 @@ bool DeviceModel::ModifyDevice(const CHandle<CDevice>& device) {
     setData(index(row, ColumnAddress), address, Qt::DisplayRole);
     setData(index(row, ColumnAddress), qKelo7310::AddressSortKey(address), RoleSortKey);
     setData(index(row, ColumnSerial), qKelo7310::ConvertToUnicode(data.Identifier, false), Qt::DisplayRole);
+    MarkPasswordNeeded(row, device);
     return true;
 }
 
@@ -335,6 +356,7 @@ void DeviceModel::OnDeviceEvent(CDeviceEvent& event) {
                 } else {
                     SetStatus(row, QString(), 1);
                 }
+                MarkPasswordNeeded(row, event.m_hDevice);
             }
             break;
         case CObservableDevice::StateLogout:

@@ -79,6 +79,9 @@ public slots:
 private:
     void SetRow(int row, const Kelo7310::CHandle<Kelo7310::CDevice>& device);
     void SetStatus(int row, const QString& text, int active);
+    // Marks the row of a device whose stored password must be entered again,
+    // or takes the mark away once it has one.
+    void MarkPasswordNeeded(int row, const Kelo7310::CHandle<Kelo7310::CDevice>& device);
     void ToggleChanged(int row);
     std::vector<Kelo7310::CHandle<Kelo7310::CDevice>> Snapshot() const;
 

@@ -109,6 +109,19 @@ protected:
         return rows;
     }
 
+    // The event rows added with no toast asked for, once delivered.
+    std::vector<QString> RowsWithoutToasts() {
+        QCoreApplication::processEvents();
+        std::vector<QString> rows;
+        for (int row = Events()->rowCount() - m_rowsBefore - 1; row >= 0; --row) {
+            rows.push_back(Events()->index(row, 1).data().toString());
+        }
+        EXPECT_EQ(std::vector<QString>{}, m_toasts) << "no toast";
+        m_rowsBefore = Events()->rowCount();
+        m_toasts.clear();
+        return rows;
+    }
+
     // The operation log as the writer leaves it.
     static std::vector<OperationRow> OperationRows() {
         Logs()->ExecuteCmd();

@@ -17,10 +17,14 @@
 #include "Public/CErrorImplMgr.h"
 #include "Public/CGeneralHandleException.h"
 #include "Public/Information/CInformationDlg.h"
+#include "Public/CModalSeam.h"
 #include "SyncTimeMgr/CSyncTimeMgr.h"
 #include "Zul.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QTextBrowser>
 
 #include <sqlite3.h>
 
@@ -262,7 +266,8 @@ TEST_F(BusinessRelatedTest, UsersAndTheMediaServerManagerShowTheirLastErrors) {
 }
 
 // The core's notice of stored passwords that cannot be revealed reaches the
-// operator as a toast and a row, and is not taken for a fatal error.
+// operator of a running program as a toast and a row, and is not taken for a
+// fatal error.
 TEST_F(BusinessRelatedTest, ANoticeOfUnrevealablePasswordsIsShownAndTaken) {
     Kelo7310::CErrorImplMgr* registry = Kelo7310::CSingleton<Kelo7310::CErrorImplMgr>::Instance();
     const Kelo7310::CError notice(Kelo7310::CSecretKeyGuard::kNoticeCode,
@@ -271,6 +276,8 @@ TEST_F(BusinessRelatedTest, ANoticeOfUnrevealablePasswordsIsShownAndTaken) {
     const Kelo7310::CError fatal(3, "disk I/O error", 10);
     {
         CErrorNoticeReceiver receiver;
+        QWidget window;
+        receiver.ShowKeptNotices(&window);
         std::thread([&] { EXPECT_TRUE(registry->Send(&notice)); }).join();
         EXPECT_FALSE(receiver.Receive(&fatal)) << "left to the receivers that end the program";
         EXPECT_EQ(std::vector<QString>{"Some stored passwords must be entered again: 1 of 2 stored passwords cannot "
@@ -279,6 +286,49 @@ TEST_F(BusinessRelatedTest, ANoticeOfUnrevealablePasswordsIsShownAndTaken) {
     }
     EXPECT_FALSE(registry->Send(&notice)) << "no receiver once it is gone";
     EXPECT_TRUE(Reported().empty());
+}
+
+// Told while the program starts, a notice has no window to stand beside: it
+// becomes its row at once and is shown whole over the main window once that
+// stands, then never again; later notices are toasts. A password the key at
+// hand may not store is a notice too, never a fatal error.
+TEST_F(BusinessRelatedTest, NoticesOfTheStartAreShownWholeOnceTheWindowStands) {
+    const std::string names(600, 'n');
+    const Kelo7310::CError notice(Kelo7310::CSecretKeyGuard::kNoticeCode,
+                                  "11 of 11 stored passwords cannot be revealed; enter them again for: " + names, 11);
+    const QString noticeText = QStringLiteral(
+                                   "Some stored passwords must be entered again: 11 of 11 stored passwords "
+                                   "cannot be revealed; enter them again for: ") +
+                               QString::fromStdString(names);
+    const Kelo7310::CError refusal(3, "The key file k of the stored passwords is missing. No password is stored.",
+                                   Kelo7310::CSecretKeyGuard::kKeyRefusedCode);
+    std::vector<QString> boxes;
+    CModalSeam::ScopedHooks hooks(CModalSeam::MessageHook(), [&boxes](QDialog& dialog) {
+        auto* label = dialog.findChild<QLabel*>(QStringLiteral("m_pInfoLabel"));
+        boxes.push_back(label != nullptr ? label->text() : QStringLiteral("<no text>"));
+        return 0;
+    });
+    CErrorNoticeReceiver receiver;
+    EXPECT_TRUE(receiver.Receive(&notice));
+    EXPECT_EQ(std::vector<QString>{noticeText}, RowsWithoutToasts());
+    EXPECT_TRUE(boxes.empty()) << "no window to show it over yet";
+
+    QWidget window;
+    receiver.ShowKeptNotices(&window);
+    EXPECT_EQ(std::vector<QString>{noticeText}, boxes);
+    receiver.ShowKeptNotices(&window);
+    EXPECT_EQ(1u, boxes.size()) << "shown once";
+
+    EXPECT_TRUE(receiver.Receive(&refusal));
+    EXPECT_EQ(std::vector<QString>{"The key file k of the stored passwords is missing. No password is stored."},
+              Reported());
+    ASSERT_NE(nullptr, CInformationDlg::SharedNotice());
+    EXPECT_EQ(QStringLiteral("The key file k of the stored passwords is missing. No password is stored."),
+              CInformationDlg::SharedNotice()->TextView()->toPlainText());
+    EXPECT_EQ(1u, boxes.size()) << "a toast once the window stands";
+
+    const Kelo7310::CError otherDatabaseError(3, "disk I/O error", 10);
+    EXPECT_FALSE(receiver.Receive(&otherDatabaseError));
 }
 
 // The event list also reports the daily clock synchronisation: a row per

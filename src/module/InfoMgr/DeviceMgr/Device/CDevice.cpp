@@ -105,6 +105,12 @@ bool CDevice::HasSerial(const std::string& serial) const {
     return DeviceSameText(m_data.Identifier, 256, serial);
 }
 
+bool CDevice::IsPasswordNeeded(const tagDeviceData& data) {
+    return data.UserPwdUnrevealable && data.UserPwd[0] == '\0';
+}
+
+bool CDevice::IsPasswordNeeded() const { return IsPasswordNeeded(GetDeviceData()); }
+
 void CDevice::SaveData() { CDeviceDataProcess::Update(GetDeviceData()); }
 
 void CDevice::SetCounts(int input, int inputIp, int real, int realIp, int zero) {
@@ -241,7 +247,7 @@ bool CDevice::Login() {
     }
     const tagDeviceData data = GetDeviceData();
     const std::string name = FieldText(data.Name);
-    if (data.UserPwdUnrevealable && data.UserPwd[0] == '\0') {
+    if (IsPasswordNeeded(data)) {
         // An empty password would only count a failed attempt on the device.
         SetLastErrorCode(CErrorMgr::EMM_INFOMGR, CErrorMgr::EMS_CLIENT, ErrorPasswordNotReadable);
         KELO_LOG(ERR,

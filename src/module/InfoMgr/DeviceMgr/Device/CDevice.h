@@ -127,6 +127,10 @@ public:
     // ---- state ----
     // A copy of the record (its password is for the SDK only).
     tagDeviceData GetDeviceData() const;
+    // The stored password cannot be revealed with the key at hand and none
+    // was typed since: the operator must enter it before the device logs in.
+    bool IsPasswordNeeded() const;
+    static bool IsPasswordNeeded(const tagDeviceData& data);
     unsigned int GetLSH() const;
     std::string GetName() const;
     // Whether the stored serial number is `serial` (over at most 256
