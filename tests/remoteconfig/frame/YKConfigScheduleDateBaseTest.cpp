@@ -116,6 +116,24 @@ TEST_F(ScheduleFileTest, ANewFileHoldsTheDefaults) {
     }
 }
 
+// The first start of a fresh installation: no file anywhere yet, none is
+// opened by an empty name before the new one is written.
+TEST_F(ScheduleFileTest, TheFirstStartOpensNoFileByAnEmptyName) {
+    QStandardPaths::setTestModeEnabled(true);
+    const QString userFile = ScheduleDateBase::UserFolder() + QStringLiteral("/") + ScheduleDateBase::FileName();
+    QFile::remove(userFile);
+    ASSERT_FALSE(QFile::exists(QStringLiteral("./") + QLatin1String(ScheduleDateBase::FileName())));
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler before =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; });
+    auto store = Open(m_dir.Path());
+    qInstallMessageHandler(before);
+    QStandardPaths::setTestModeEnabled(false);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(FileExists(FilePath()));
+}
+
 TEST_F(ScheduleFileTest, RenamedTemplatesMoveToTheEndAndStillComeBackInOrder) {
     auto store = Open(m_dir.Path());
     ASSERT_TRUE(store->UpdataTemplate(5, QString::fromUtf8("Nachtschicht")));
