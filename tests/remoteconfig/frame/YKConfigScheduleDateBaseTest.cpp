@@ -119,9 +119,23 @@ TEST_F(ScheduleFileTest, ANewFileHoldsTheDefaults) {
 // The first start of a fresh installation: no file anywhere yet, none is
 // opened by an empty name before the new one is written.
 TEST_F(ScheduleFileTest, TheFirstStartOpensNoFileByAnEmptyName) {
-    QStandardPaths::setTestModeEnabled(true);
-    const QString userFile = ScheduleDateBase::UserFolder() + QStringLiteral("/") + ScheduleDateBase::FileName();
-    QFile::remove(userFile);
+    // A user's data folder of this test's own, still empty.
+    struct OwnDataHome {
+        explicit OwnDataHome(const std::string& folder)
+            : before(qgetenv("XDG_DATA_HOME")), wasSet(qEnvironmentVariableIsSet("XDG_DATA_HOME")) {
+            qputenv("XDG_DATA_HOME", QByteArray::fromStdString(folder));
+        }
+        ~OwnDataHome() {
+            if (wasSet) {
+                qputenv("XDG_DATA_HOME", before);
+            } else {
+                qunsetenv("XDG_DATA_HOME");
+            }
+        }
+        const QByteArray before;
+        const bool wasSet;
+    } dataHome(m_dir.File("data"));
+    ASSERT_FALSE(QFile::exists(ScheduleDateBase::UserFolder()));
     ASSERT_FALSE(QFile::exists(QStringLiteral("./") + QLatin1String(ScheduleDateBase::FileName())));
     static QStringList warnings;
     warnings.clear();
@@ -129,7 +143,6 @@ TEST_F(ScheduleFileTest, TheFirstStartOpensNoFileByAnEmptyName) {
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; });
     auto store = Open(m_dir.Path());
     qInstallMessageHandler(before);
-    QStandardPaths::setTestModeEnabled(false);
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(FileExists(FilePath()));
 }
