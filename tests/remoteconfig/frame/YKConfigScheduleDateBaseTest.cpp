@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTextCodec>
 
 #include <gtest/gtest.h>
@@ -40,6 +39,30 @@ std::string ClockText(long value) {
 }
 
 using kelotest::FixedTimeZone;
+
+// The user's data folder in a folder of the test's own for one scope: the
+// test mode's folder is one for every process of the executable, and a case
+// running in another process would meet this one's file there.
+class OwnDataHome {
+public:
+    explicit OwnDataHome(const std::string& folder)
+        : m_before(qgetenv("XDG_DATA_HOME")), m_wasSet(qEnvironmentVariableIsSet("XDG_DATA_HOME")) {
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(folder));
+    }
+    ~OwnDataHome() {
+        if (m_wasSet) {
+            qputenv("XDG_DATA_HOME", m_before);
+        } else {
+            qunsetenv("XDG_DATA_HOME");
+        }
+    }
+    OwnDataHome(const OwnDataHome&) = delete;
+    OwnDataHome& operator=(const OwnDataHome&) = delete;
+
+private:
+    const QByteArray m_before;
+    const bool m_wasSet;
+};
 
 class ScheduleFileTest : public ::testing::Test {
 protected:
@@ -120,21 +143,7 @@ TEST_F(ScheduleFileTest, ANewFileHoldsTheDefaults) {
 // opened by an empty name before the new one is written.
 TEST_F(ScheduleFileTest, TheFirstStartOpensNoFileByAnEmptyName) {
     // A user's data folder of this test's own, still empty.
-    struct OwnDataHome {
-        explicit OwnDataHome(const std::string& folder)
-            : before(qgetenv("XDG_DATA_HOME")), wasSet(qEnvironmentVariableIsSet("XDG_DATA_HOME")) {
-            qputenv("XDG_DATA_HOME", QByteArray::fromStdString(folder));
-        }
-        ~OwnDataHome() {
-            if (wasSet) {
-                qputenv("XDG_DATA_HOME", before);
-            } else {
-                qunsetenv("XDG_DATA_HOME");
-            }
-        }
-        const QByteArray before;
-        const bool wasSet;
-    } dataHome(m_dir.File("data"));
+    const OwnDataHome dataHome(m_dir.File("data"));
     ASSERT_FALSE(QFile::exists(ScheduleDateBase::UserFolder()));
     ASSERT_FALSE(QFile::exists(QStringLiteral("./") + QLatin1String(ScheduleDateBase::FileName())));
     static QStringList warnings;
@@ -273,16 +282,8 @@ TEST_F(ScheduleFileTest, AMalformedFileIsSetAsideAndReplaced) {
 }
 
 TEST_F(ScheduleFileTest, WithoutAWritableApplicationFolderTheUserFolderServes) {
-    // The user's data folder of a test run, removed again afterwards.
-    struct UserFolderForTests {
-        UserFolderForTests() { QStandardPaths::setTestModeEnabled(true); }
-        ~UserFolderForTests() {
-            QFile::remove(ScheduleDateBase::UserFolder() + QStringLiteral("/") + ScheduleDateBase::FileName());
-            QStandardPaths::setTestModeEnabled(false);
-        }
-    } userFolder;
+    const OwnDataHome dataHome(m_dir.File("data"));
     const QString userFile = ScheduleDateBase::UserFolder() + QStringLiteral("/") + ScheduleDateBase::FileName();
-    QFile::remove(userFile);
     {
         auto store = Open(m_dir.File("gone/"));
         EXPECT_TRUE(QFile::exists(userFile));
