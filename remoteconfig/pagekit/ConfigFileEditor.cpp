@@ -47,6 +47,11 @@ ConfigFileEditor::ConfigFileEditor(const QString& filePath, bool /*resolved*/) :
 ConfigFileEditor::~ConfigFileEditor() { delete m_pDocument; }
 
 void ConfigFileEditor::Load() {
+    // No file found yet (the schedule store before it creates its file):
+    // nothing to read, and opening the empty name would only warn.
+    if (m_filePath.isEmpty()) {
+        return;
+    }
     QFile file(m_filePath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         return;

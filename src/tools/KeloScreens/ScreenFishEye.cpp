@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QComboBox>
+#include <QDialog>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -21,10 +22,13 @@
 #include "FishEye/PtzScanObject.h"
 #include "FishEye/ViewWidget.h"
 #include "FishEye/FishEyeDialog.h"
-#include "InfoMgr/DeviceMgr/Device/CChannel.h"
-#include "InfoMgr/DeviceMgr/Device/CDevice.h"
-#include "PreviewEx/Preview/CPreviewChannel.h"
+#include "MainView/CMainViewMulit.h"
+#include "MainView/PreviewPlayWnd.h"
+#include "PreviewEx/Preview/CPreviewStream.h"
+#include "Public/CModalSeam.h"
+#include "ResourceModel/CMainviewGroupView.h"
 #include "Public/KeloUtility.h"
+#include "ScreenLiveGrid.h"
 #include "ScreenWindows.h"
 #include "simctl/SimPlayerControl.h"
 
@@ -33,65 +37,46 @@ namespace {
 // The demo's fisheye camera in the window, with the settings shipped beside
 // the program; `arrange` sets the window up before it is pictured.
 QPixmap GrabFishEye(CScreenSite& site, const std::function<void(FishEyeDialog&)>& arrange) {
-    std::string error;
-    if (!site.BuildDemoMaps(&error)) {
-        std::fprintf(stderr, "fisheye: %s\n", error.c_str());
-        return QPixmap();
-    }
-    Kelo7310::CHandle<Kelo7310::CDevice> camera;
-    for (const auto& device : site.Devices()) {
-        if (device->GetName() == "Hall Fisheye") {
-            camera = device;
-        }
-    }
-    std::vector<Kelo7310::CHandle<Kelo7310::CChannel>> channels;
-    if (!camera.Empty()) {
-        camera->GetAllChannels(channels);
-    }
-    if (channels.empty()) {
-        std::fprintf(stderr, "fisheye: no fisheye camera in the demo\n");
-        return QPixmap();
-    }
     // The site's folder stands for the program's: the settings shipped
     // beside the program go there.
     QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/default.ini"),
                 QString::fromStdString(Kelo7310::GetCurExeDir()) + QStringLiteral("default.ini"));
-
-    QWidget live;
-    live.setAttribute(Qt::WA_NativeWindow);
-    live.resize(320, 320);
-    live.move(900, 600);
-    live.show();
-    Kelo7310::CPreviewChannel preview;
-    preview.SetParams(camera->GetUserID(), channels.front()->GetChannelNo(), false);
-    // A preview that did not start shows nothing to wait for.
-    const bool previewing = preview.StartPreview(static_cast<MOVRA_HWND>(live.winId()));
-    SettleScreenUntil([&] { return !previewing || simctl::FramesShown(preview.getPort()) > 0; });
-
-    if (simctl::FramesShown(preview.getPort()) == 0) {
-        std::fprintf(stderr, "fisheye: the camera shows no picture\n");
-    }
+    // The window is opened from the menu of a live window playing the
+    // camera, as the operator opens it: it reads the live window's time and
+    // mirrors its bottom bar.
     QPixmap picture;
-    {
-        QWidget bar;
-        FishEyeDialog dialog(nullptr, false);
-        dialog.setProperty("camera_name",
-                           QStringLiteral("192.0.2.24_") + QString::fromStdString(channels.front()->GetName()));
-        dialog.setControlObject(QStringLiteral("preview"), &bar, &live);
-        dialog.setFishEyeMainPort(preview.getPort(), camera->GetUserID(), channels.front()->GetLSH(),
-                                  static_cast<unsigned>(channels.front()->GetChannelNo()));
-        dialog.startFishEye();
-        dialog.move(0, 0);
-        dialog.show();
-        SettleScreen(300);
-        arrange(dialog);
-        SettleScreen(1500);
-        // The views are drawn into native windows of their own, which only
-        // the screen shows.
-        picture = GrabScreenWindow(&dialog);
-        dialog.hide();
-    }
-    preview.StopPreview();
+    PictureLiveGridPlaying(site, [&](CMainViewMulit* page, CMainviewGroupView* tree) {
+        const QModelIndex group = LiveGridGroupRow(tree, "Hall Fisheye");
+        if (!group.isValid()) {
+            std::fprintf(stderr, "fisheye: no fisheye camera in the demo\n");
+            return;
+        }
+        CPreviewPlayWnd* live = page->GetAllPlayWnd()[0];
+        page->SetSelectedPlayWnd(live, false);
+        emit tree->doubleClicked(tree->model()->index(0, 0, group));
+        SettleScreenUntil(
+            [&] { return live->IsPreviewing() && simctl::CameraShown(live->GetPreview()->getPort()) != 0; });
+        if (!live->IsPreviewing() || simctl::CameraShown(live->GetPreview()->getPort()) == 0) {
+            std::fprintf(stderr, "fisheye: the camera shows no picture\n");
+        }
+        CModalSeam::ScopedHooks pictured(CModalSeam::MessageHook(), [&](QDialog& shown) {
+            auto* dialog = qobject_cast<FishEyeDialog*>(&shown);
+            if (dialog == nullptr) {
+                return int(QDialog::Rejected);
+            }
+            dialog->move(0, 0);
+            dialog->show();
+            SettleScreen(300);
+            arrange(*dialog);
+            SettleScreen(1500);
+            // The views are drawn into native windows of their own, which
+            // only the screen shows.
+            picture = GrabScreenWindow(dialog);
+            dialog->hide();
+            return int(QDialog::Rejected);
+        });
+        live->OnFishEyeStart();
+    });
     return picture;
 }
 

@@ -39,12 +39,15 @@ std::vector<Kelo7310::CHandle<Kelo7310::CStream>> ScreenPlaybackCameras(CScreenS
     recording.end = begin + 60;
     recording.fileName = "ch01_0800";
     recording.size = 60 * 1000;
+    // Analog channels 1 to 16, and the IP channels from 33 on: the 8-channel
+    // recorder's IP cameras are its channels 33 to 40.
     for (const std::string& device : simctl::DeviceIds()) {
         for (int channel = 1; channel <= 16; ++channel) {
             simctl::SetRecordings(device, channel, {recording});
         }
-        simctl::SetRecordings(device, 33, {recording});
-        simctl::SetRecordings(device, 34, {recording});
+        for (int channel = 33; channel <= 40; ++channel) {
+            simctl::SetRecordings(device, channel, {recording});
+        }
     }
     // The page's camera tree lists the site's groups.
     CModelManager* models = Kelo7310::CSingleton<CModelManager>::Instance();

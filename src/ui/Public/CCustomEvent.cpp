@@ -4,8 +4,12 @@ namespace KELO_GUI_NS {
 
 namespace {
 
+// The library runs inside the program, whose own event holds the plain name:
+// one name for two types makes the meta-type system warn, and a queued
+// signal of either binary could be handed the other's event.
 void RegisterCustomEvent() {
-    static const int id = qRegisterMetaType<CCustomEvent>("CCustomEvent&");
+    static const int id =
+        qRegisterMetaType<CCustomEvent>(KELO_VARIANT_NAME("CCustomEvent&", "YKConfig::CCustomEvent&"));
     (void)id;
 }
 

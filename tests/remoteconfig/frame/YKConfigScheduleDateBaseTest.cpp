@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTextCodec>
 
 #include <gtest/gtest.h>
@@ -40,6 +39,30 @@ std::string ClockText(long value) {
 }
 
 using kelotest::FixedTimeZone;
+
+// The user's data folder in a folder of the test's own for one scope: the
+// test mode's folder is one for every process of the executable, and a case
+// running in another process would meet this one's file there.
+class OwnDataHome {
+public:
+    explicit OwnDataHome(const std::string& folder)
+        : m_before(qgetenv("XDG_DATA_HOME")), m_wasSet(qEnvironmentVariableIsSet("XDG_DATA_HOME")) {
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(folder));
+    }
+    ~OwnDataHome() {
+        if (m_wasSet) {
+            qputenv("XDG_DATA_HOME", m_before);
+        } else {
+            qunsetenv("XDG_DATA_HOME");
+        }
+    }
+    OwnDataHome(const OwnDataHome&) = delete;
+    OwnDataHome& operator=(const OwnDataHome&) = delete;
+
+private:
+    const QByteArray m_before;
+    const bool m_wasSet;
+};
 
 class ScheduleFileTest : public ::testing::Test {
 protected:
@@ -114,6 +137,23 @@ TEST_F(ScheduleFileTest, ANewFileHoldsTheDefaults) {
         EXPECT_EQ(found[0].RecordScheduleLSH, s.day);
         EXPECT_EQ(found[0].LSH, 0u);
     }
+}
+
+// The first start of a fresh installation: no file anywhere yet, none is
+// opened by an empty name before the new one is written.
+TEST_F(ScheduleFileTest, TheFirstStartOpensNoFileByAnEmptyName) {
+    // A user's data folder of this test's own, still empty.
+    const OwnDataHome dataHome(m_dir.File("data"));
+    ASSERT_FALSE(QFile::exists(ScheduleDateBase::UserFolder()));
+    ASSERT_FALSE(QFile::exists(QStringLiteral("./") + QLatin1String(ScheduleDateBase::FileName())));
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler before =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; });
+    auto store = Open(m_dir.Path());
+    qInstallMessageHandler(before);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(FileExists(FilePath()));
 }
 
 TEST_F(ScheduleFileTest, RenamedTemplatesMoveToTheEndAndStillComeBackInOrder) {
@@ -242,16 +282,8 @@ TEST_F(ScheduleFileTest, AMalformedFileIsSetAsideAndReplaced) {
 }
 
 TEST_F(ScheduleFileTest, WithoutAWritableApplicationFolderTheUserFolderServes) {
-    // The user's data folder of a test run, removed again afterwards.
-    struct UserFolderForTests {
-        UserFolderForTests() { QStandardPaths::setTestModeEnabled(true); }
-        ~UserFolderForTests() {
-            QFile::remove(ScheduleDateBase::UserFolder() + QStringLiteral("/") + ScheduleDateBase::FileName());
-            QStandardPaths::setTestModeEnabled(false);
-        }
-    } userFolder;
+    const OwnDataHome dataHome(m_dir.File("data"));
     const QString userFile = ScheduleDateBase::UserFolder() + QStringLiteral("/") + ScheduleDateBase::FileName();
-    QFile::remove(userFile);
     {
         auto store = Open(m_dir.File("gone/"));
         EXPECT_TRUE(QFile::exists(userFile));

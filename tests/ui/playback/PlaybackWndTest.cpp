@@ -221,6 +221,50 @@ TEST_F(PlaybackWndTest, WithoutThePlaybackRightPlayShowsANoticeAndChangesNothing
     EXPECT_EQ("Lobby No remote playback privilege.", shown[0].toStdString());
 }
 
+// A camera without a recording in the searched hours: play tells why it
+// cannot start, in a window alone and in one of the step-keeping group
+// while the others play, and the window stays idle.
+TEST_F(PlaybackWndTest, PlayWithoutARecordingTellsThatThereAreNoFiles) {
+    const Kelo7310::CHandle<Kelo7310::CStream> shed = m_hallGroup->CreateStream(Channels(m_dvr)[4], 0);
+    ASSERT_TRUE(shed->SetName("Shed"));
+    struct Case {
+        int window;
+        bool othersPlay;
+    };
+    for (const Case c : {Case{5, false}, Case{3, true}}) {
+        SCOPED_TRACE(c.window);
+        if (c.othersPlay) {
+            Form()->m_pSynchronousChkBox->setChecked(true);
+            Install(0, m_recorded[1]);
+            ASSERT_TRUE(Play(0));
+        }
+        auto* remote = new Kelo7310::CPlaybackRemote();
+        AdvanceClockDuringCall([&]() {
+            Data()->SetPlaybackRemote(c.window, remote);
+            Window(c.window)->SetStream(shed);
+        });
+        if (c.window <= 3) {
+            Data()->m_pSynPlayback->AddPlaybackRemote(remote,
+                                                      reinterpret_cast<void*>(Window(c.window)->GetPlayWndId()));
+        }
+        std::vector<Kelo7310::CPlaybackFile*> files;
+        AdvanceClockDuringCall([&]() {
+            remote->FindRocordFiles(files, static_cast<long>(m_t - 3600), static_cast<long>(m_t + 3600), 255,
+                                    Kelo7310::LockedType::All, std::string());
+        });
+        ASSERT_TRUE(files.empty());
+        Toasts();
+
+        AdvanceClockDuringCall([&]() { Window(c.window)->OnPlay(); });
+        kelotest::AdvanceClock(1000);
+        EXPECT_FALSE(Data()->IsPlaying(c.window));
+        EXPECT_EQ(6u, remote->GetLastErrorNumber());
+        const std::vector<QString> shown = Toasts();
+        ASSERT_EQ(1u, shown.size());
+        EXPECT_EQ("Hall Shed Error code is 6.No play files.", shown[0].toStdString());
+    }
+}
+
 TEST_F(PlaybackWndTest, ADoubleClickMaximisesOnlyAPlayingOrMaximisedWindow) {
     m_page->show();
     CInterfaceSplitManager* split = Data()->m_pSplitManager;
