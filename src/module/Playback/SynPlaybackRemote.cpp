@@ -77,13 +77,23 @@ void SynPlaybackRemote::StopSyncPlayback() {
     }
 }
 
-bool SynPlaybackRemote::SetSyncPlaybackTime(long time) {
+bool SynPlaybackRemote::SetSyncPlaybackTime(long time) { return MoveTo(time, nullptr); }
+
+bool SynPlaybackRemote::SetSyncPlaybackTime(long time, const std::vector<CPlaybackRemote*>& members) {
+    return MoveTo(time, &members);
+}
+
+bool SynPlaybackRemote::MoveTo(long time, const std::vector<CPlaybackRemote*>* members) {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!IsRunning()) {
         return false;
     }
     for (CPlaybackRemote* playback : m_vecPlaybacks) {
-        playback->SetPlaybackTime(time);
+        // Seeking a window that does not play starts it: one left out must
+        // not be touched at all.
+        if (members == nullptr || std::find(members->begin(), members->end(), playback) != members->end()) {
+            playback->SetPlaybackTime(time);
+        }
     }
     m_bSyncPause = false;
     return true;

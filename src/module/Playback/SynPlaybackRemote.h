@@ -42,6 +42,10 @@ public:
     // Ends the worker, then resumes every window: none stays held back.
     void StopSyncPlayback();
     bool SetSyncPlaybackTime(long time);
+    // Moves only the windows of the group that are also in `members`; the
+    // others keep what they show, so a caller can leave out windows it may
+    // not start. False, moving nothing, when the worker does not run.
+    bool SetSyncPlaybackTime(long time, const std::vector<CPlaybackRemote*>& members);
     bool SyncPause(bool pause);
     bool SyncFast();
     bool SyncSlow();
@@ -62,6 +66,8 @@ private:
     static bool Plays(CPlaybackRemote* playback);
     long MinTimeLocked() const;
     bool ForEachPlaying(bool (CPlaybackRemote::*step)());
+    // Null `members` stands for the whole group.
+    bool MoveTo(long time, const std::vector<CPlaybackRemote*>* members);
     bool IsRunning() const { return GetThreadId() != 0; }
 
     std::vector<CPlaybackRemote*> m_vecPlaybacks;

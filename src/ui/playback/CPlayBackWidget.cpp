@@ -701,24 +701,18 @@ void CPlayBackWidget::OnStartPlayback(int iIndex, time_t tmClick) {
             if (w >= 4 || remote == nullptr) {
                 continue;
             }
-            const Kelo7310::CHandle<Kelo7310::CStream> camera = remote->GetStreamHandle();
-            if (camera.Empty()) {
+            if (remote->GetStreamHandle().Empty()) {
                 continue;
             }
             if (w != iIndex) {
                 groupSpeed = remote->GetPlayer().GetPlayStream().GetSpeed();
             }
-            try {
-                const unsigned key = static_cast<unsigned>(camera->GetStreamData().LSH);
-                if (users->VerifyCurUserPermis(Kelo7310::tagPermissionData::PlaybackRemoteFile, key) &&
-                    !remote->GetPlayer().IsPlayback() &&
-                    !remote->StartPlayback(reinterpret_cast<void*>(data.m_vecPlaybackWnd[w]->GetPlayWndId()), time)) {
-                    data.ShowErrorCode(w);
-                }
-            } catch (const Kelo7310::CHandleException&) {
+            if (data.MayPlayBack(*remote) && !remote->GetPlayer().IsPlayback() &&
+                !remote->StartPlayback(reinterpret_cast<void*>(data.m_vecPlaybackWnd[w]->GetPlayWndId()), time)) {
+                data.ShowErrorCode(w);
             }
         }
-        data.m_pSynPlayback->SetSyncPlaybackTime(time);
+        data.SetSyncPlaybackTime(time);
         if (CPlaybackRemote* remote = data.GetPlaybackRemote(iIndex)) {
             remote->GetPlayer().SetSpeedTo(groupSpeed);
         }
@@ -799,7 +793,7 @@ void CPlayBackWidget::OnSynchronous(bool on) {
     if (selected == nullptr) {
         return;
     }
-    if (!data.m_pSynPlayback->SetSyncPlaybackTime(static_cast<long>(selected->GetPlayer().GetOSDTime()))) {
+    if (!data.SetSyncPlaybackTime(static_cast<long>(selected->GetPlayer().GetOSDTime()))) {
         CBusinessInterfaceMgr::Instance()->ShowLastErrorInfo(data.m_pSynPlayback, QString(),
                                                              tr("Set Synchronizing playback failed!"), this);
         return;

@@ -6,6 +6,7 @@
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "DeviceConfig/CDeviceAbilityMgr.h"
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Playback/PlaybackRemote/CPlaybackRemote.h"
 #include "Playback/SynPlaybackRemote.h"
 #include "Public/CHandleException.h"
@@ -200,3 +201,29 @@ bool CPlayBackWidgetPrivate::IsSyncPlayback() {
 }
 
 bool CPlayBackWidgetPrivate::SyncNormal() { return m_pSynPlayback != nullptr && m_pSynPlayback->SyncNormal(); }
+
+bool CPlayBackWidgetPrivate::MayPlayBack(CPlaybackRemote& remote) const {
+    const Kelo7310::CHandle<Kelo7310::CStream> camera = remote.GetStreamHandle();
+    if (camera.Empty()) {
+        return false;
+    }
+    try {
+        return Kelo7310::CSingleton<Kelo7310::CUserMgr>::Instance()->VerifyCurUserPermis(
+            Kelo7310::tagPermissionData::PlaybackRemoteFile, static_cast<unsigned>(camera->GetStreamData().LSH));
+    } catch (const Kelo7310::CHandleException&) {
+        return false;
+    }
+}
+
+bool CPlayBackWidgetPrivate::SetSyncPlaybackTime(long time) {
+    if (m_pSynPlayback == nullptr) {
+        return false;
+    }
+    std::vector<CPlaybackRemote*> allowed;
+    for (CPlaybackRemote* remote : m_mapPlaybackRemote) {
+        if (remote != nullptr && MayPlayBack(*remote)) {
+            allowed.push_back(remote);
+        }
+    }
+    return m_pSynPlayback->SetSyncPlaybackTime(time, allowed);
+}

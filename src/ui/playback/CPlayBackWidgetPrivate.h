@@ -72,6 +72,14 @@ public:
     void SetVoiceState(unsigned window, bool open);
     bool IsSyncPlayback();
     bool SyncNormal();
+    // Whether the current user may play back the remote playback's camera;
+    // a playback without a camera may not be played.
+    bool MayPlayBack(Kelo7310::CPlaybackRemote& remote) const;
+    // Moves the synchronous group to `time`, leaving as they are, without a
+    // word, the windows whose camera the current user may not play back:
+    // seeking a stopped window starts it, and the group keeps the windows
+    // an earlier user's search put in. The group's own result.
+    bool SetSyncPlaybackTime(long time);
 
     // The window's remote playback, null when none (GUI thread).
     Kelo7310::CPlaybackRemote* GetPlaybackRemote(int window) const;

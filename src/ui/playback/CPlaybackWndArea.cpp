@@ -15,7 +15,6 @@
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "Playback/PlaybackRemote/CPlaybackRemote.h"
-#include "Playback/SynPlaybackRemote.h"
 #include "Public/CModalSeam.h"
 #include "Public/Dialog/ChaseDialog.h"
 #include "Public/Overlay/CDrawWithOpenGL.h"
@@ -166,7 +165,7 @@ void CPlaybackWndArea::StepSmartHit(bool next) {
     if (time == -1) {
         page->ShowErrorCode(m_state.Id());
     } else if (page->IsSyncPlayback()) {
-        page->m_pSynPlayback->SetSyncPlaybackTime(time);
+        page->SetSyncPlaybackTime(time);
     }
     QToolButton* button = next ? page->m_pNextEventBtn : page->m_pPrevEventBtn;
     if (button != nullptr) {

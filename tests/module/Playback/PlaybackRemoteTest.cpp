@@ -885,4 +885,32 @@ TEST_F(SynPlaybackRemoteTest, AWindowJoiningARunningGroupStartsAtTheGroupTimeWit
     EXPECT_LE(Osd(1), groupTime + 1);
 }
 
+// A seek starts a window that does not play, so the windows left out of a
+// seek of chosen ones keep what they show, and a chosen window outside the
+// group is no member to seek.
+TEST_F(SynPlaybackRemoteTest, ASeekOfChosenWindowsStartsOrMovesOnlyTheChosenMembers) {
+    for (size_t i = 0; i < 4; ++i) {
+        ASSERT_NO_FATAL_FAILURE(Play(i, 0));
+    }
+    ASSERT_TRUE(W(2)->Pause(false));
+    for (size_t i : {0u, 1u, 3u}) {
+        W(i)->StopPlayback();
+    }
+    for (size_t i : {0u, 2u, 3u}) {
+        ASSERT_TRUE(m_sync.AddPlaybackRemote(W(i), WindowOf(i)));
+    }
+    const std::vector<CPlaybackRemote*> chosen = {W(1), W(2), W(3)};
+    const long to = static_cast<long>(m_t) + 2;
+    EXPECT_FALSE(m_sync.SetSyncPlaybackTime(to, chosen)) << "idle";
+    EXPECT_FALSE(W(3)->GetPlayer().IsPlayback()) << "idle: nothing moves";
+
+    ASSERT_TRUE(m_sync.StartSyncPlayback());
+    ASSERT_TRUE(AdvanceClockDuringCall([&]() { return m_sync.SetSyncPlaybackTime(to, chosen); }));
+    EXPECT_FALSE(W(0)->GetPlayer().IsPlayback()) << "a member left out stays stopped";
+    EXPECT_FALSE(W(1)->GetPlayer().IsPlayback()) << "chosen, but no member";
+    EXPECT_TRUE(W(3)->GetPlayer().IsPlayback()) << "a chosen member that was stopped starts";
+    ASSERT_TRUE(AdvanceClockUntil([&]() { return Osd(2) >= 2 && Osd(3) >= 2; })) << Osd(2) << " " << Osd(3);
+    EXPECT_FALSE(W(0)->GetPlayer().IsPlayback());
+}
+
 }  // namespace kelo_playback_remote_test

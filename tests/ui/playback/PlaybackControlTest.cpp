@@ -2,8 +2,10 @@
 
 #include "InfoMgr/DataProcess/CPermissionDataProcess.h"
 #include "Public/TimeLine/CMultiTimeSlider.h"
+#include "Public/Dialog/ChaseDialog.h"
 #include "Public/Volume/CVolumeButton.h"
 #include "simctl/SimControl.h"
+#include "simctl/SimDeviceControl.h"
 #include "sim/AdvanceClock.h"
 
 namespace {
@@ -183,5 +185,216 @@ TEST_F(PlaybackControlTest, SwitchingStepOnWhileIdleHoldsAWindowAheadUntilTheOth
     Form()->m_pSynchronousChkBox->setChecked(false);
     m_page->OnStopAllPlayback();
 }
+
+namespace in_step_rights {
+
+// ---- windows in step and the operator's rights ----
+
+// Windows 0 to 3 hold Lobby, Porch, Garage and Attic, each recorded from
+// 8:00:00, 8:01:00 and 8:03:00 for 8 seconds, Porch with motion hits at
+// 8:00:02 and 8:03:02. The super user has played all four, so each player
+// knows its window and a seek alone would start it again; then the
+// operator, who may play back every camera but Lobby, took over.
+class InStepRightsTest : public kelotest::PlaybackPageFixture {
+public:
+    static constexpr int kBarred = 0;
+
+    void SetUp() override {
+        PlaybackPageFixture::SetUp();
+        ASSERT_TRUE(simctl::SetDeviceSupport("dvr", 1));
+        m_dvr->Logout();
+        ASSERT_TRUE(AdvanceClockDuringCall([&] { return m_dvr->Login(); }));
+        for (int channel = 1; channel <= 4; ++channel) {
+            ASSERT_TRUE(simctl::SetRecordings(
+                "dvr", channel,
+                {kelotest::PlaybackRecording(m_t, m_t + 8), kelotest::PlaybackRecording(m_t + 60, m_t + 68),
+                 kelotest::PlaybackRecording(m_t + 180, m_t + 188)}));
+        }
+        ASSERT_TRUE(simctl::SetSmartHits("dvr", 2, {{m_t + 2, m_t + 4}, {m_t + 182, m_t + 185}}));
+        for (int id = 0; id < 4; ++id) {
+            Install(id, m_recorded[static_cast<size_t>(id)]);
+            if (id != kBarred) {
+                Grant(Kelo7310::tagPermissionData::PlaybackRemoteFile, m_recorded[static_cast<size_t>(id)]);
+            }
+        }
+        Form()->m_pMultiTimeSlider->SetTimeRange(QDate(2016, 10, 25), QDate(2016, 10, 25));
+        // The motion search covers the span the record search covered.
+        Data()->m_tmSearchStart = m_t - 3600;
+    }
+    void TearDown() override {
+        kelotest::AdvanceClockDuringCall([this] { m_page->OnClose(); });
+        PlaybackPageFixture::TearDown();
+    }
+
+    // For the paths' steps, which run outside the fixture.
+    using PlaybackPageFixture::Data;
+    using PlaybackPageFixture::m_t;
+    using PlaybackPageFixture::Window;
+    void PlayOrFail(int id) { EXPECT_TRUE(Play(id)) << "window " << id; }
+
+    void PlayAllAsSuperUser() {
+        for (int id = 0; id < 4; ++id) {
+            ASSERT_TRUE(Play(id));
+        }
+    }
+    // What the login dialog does to the page when another user takes over.
+    void SwitchToOperator() {
+        ASSERT_FALSE(m_page->IsEnableSwitch());
+        AdvanceClockDuringCall([&] { m_page->StopWorking(); });
+        m_page->OnUpdateBeforeSwitchUser();
+        ASSERT_TRUE(Users()->Login("op", "oppw"));
+        m_page->OnUpdate();
+        ASSERT_TRUE(kelotest::AdvanceClockUntil([&] {
+            for (int id = 0; id < 4; ++id) {
+                if (Data()->IsPlaying(id) || !Window(id)->PlayAction()->isEnabled()) {
+                    return false;
+                }
+            }
+            return true;
+        }));
+        Toasts();
+    }
+    void SyncOn() {
+        Form()->m_pSynchronousChkBox->setChecked(true);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(Data()->IsSyncPlayback());
+    }
+    void Click(int row, time_t at) {
+        AdvanceClockDuringCall([&] { Form()->m_pMultiTimeSlider->toEmitMouseClick(row, static_cast<long>(at)); });
+        QCoreApplication::processEvents();
+    }
+    long Osd(int id) const { return static_cast<long>(Remote(id)->GetPlayer().GetOSDTime()); }
+    // The motion search of Porch over its whole picture, its busy dialog
+    // left open until the search thread has ended.
+    void AnalysePorch() {
+        Window(1)->OnDrawArea();
+        Window(1)->OnDrawFullScreen();
+        int busy = 0;
+        CModalSeam::ScopedHooks hooks(CModalSeam::MessageHook(), [&](QDialog& dialog) {
+            EXPECT_NE(nullptr, qobject_cast<ChaseDialog*>(&dialog));
+            ++busy;
+            int result = -1;
+            QObject::connect(&dialog, &QDialog::finished, [&](int code) { result = code; });
+            kelotest::AdvanceClockUntil([&result] { return result >= 0; });
+            return result;
+        });
+        Window(1)->OnAnalysis();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(1, busy);
+        ASSERT_EQ((std::vector<QString>{"Searching completed."}), Toasts());
+    }
+};
+
+struct InStepPath {
+    const char* what;
+    void (*act)(InStepRightsTest&);
+    // The windows that play afterwards, each showing this many seconds
+    // after 8:00:00 or later.
+    std::vector<int> playing;
+    long from;
+    std::vector<std::string> told;
+};
+
+std::ostream& operator<<(std::ostream& out, const InStepPath& path) { return out << path.what; }
+
+void PlayTheOthersInStep(InStepRightsTest& p) {
+    p.SyncOn();
+    for (int id = 1; id < 4; ++id) {
+        p.PlayOrFail(id);
+    }
+}
+
+void ClickTheTimeLine(InStepRightsTest& p) {
+    p.SyncOn();
+    p.Click(2, p.m_t + 3);
+}
+
+void SwitchInStepOnWhilePorchPlays(InStepRightsTest& p) {
+    p.PlayOrFail(1);
+    p.Data()->SetSelectWnd(1);
+    p.SyncOn();
+}
+
+void StepToPorchsNextHit(InStepRightsTest& p) {
+    PlayTheOthersInStep(p);
+    p.AnalysePorch();
+    AdvanceClockDuringCall([&] { p.Window(1)->OnDynamicNext(); });
+}
+
+void PlayTheBarredWindow(InStepRightsTest& p) {
+    p.SyncOn();
+    p.PlayOrFail(1);
+    AdvanceClockDuringCall([&] { p.Window(InStepRightsTest::kBarred)->OnPlay(); });
+}
+
+void StepOneFrame(InStepRightsTest& p) {
+    PlayTheOthersInStep(p);
+    AdvanceClockDuringCall([&] { p.Window(1)->OnSingleFrame(); });
+}
+
+void PlayFaster(InStepRightsTest& p) {
+    PlayTheOthersInStep(p);
+    AdvanceClockDuringCall([&] { p.Window(1)->OnFastPlay(); });
+}
+
+class InStepRightsPathTest : public InStepRightsTest, public ::testing::WithParamInterface<InStepPath> {};
+
+TEST_P(InStepRightsPathTest, TheBarredWindowStaysStoppedWhileTheOthersMove) {
+    ASSERT_NO_FATAL_FAILURE(PlayAllAsSuperUser());
+    ASSERT_NO_FATAL_FAILURE(SwitchToOperator());
+    ASSERT_NO_FATAL_FAILURE(GetParam().act(*this));
+    QCoreApplication::processEvents();
+    const long from = static_cast<long>(m_t) + GetParam().from;
+    const bool moved = kelotest::AdvanceClockUntil([&] {
+        for (int id : GetParam().playing) {
+            if (!Data()->IsPlaying(id) || Osd(id) < from) {
+                return false;
+            }
+        }
+        return true;
+    });
+    for (int id : GetParam().playing) {
+        EXPECT_TRUE(Data()->IsPlaying(id)) << "window " << id;
+        EXPECT_GE(Osd(id) - static_cast<long>(m_t), GetParam().from) << "window " << id;
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_FALSE(Data()->IsPlaying(kBarred)) << "no right on Lobby";
+    EXPECT_EQ(-1, Osd(kBarred));
+    std::vector<std::string> told;
+    for (const QString& toast : Toasts()) {
+        told.push_back(toast.toStdString());
+    }
+    EXPECT_EQ(GetParam().told, told);
+    Form()->m_pSynchronousChkBox->setChecked(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, InStepRightsPathTest,
+    ::testing::Values(
+        InStepPath{"aClickOnTheTimeLine", ClickTheTimeLine, {1, 2, 3}, 3, {}},
+        InStepPath{"switchingInStepOnWhilePorchPlays", SwitchInStepOnWhilePorchPlays, {1, 2, 3}, 0, {}},
+        InStepPath{"theSmartStepOfPorch", StepToPorchsNextHit, {1, 2, 3}, 182, {}},
+        // These act only on their own window's right or on the players that play.
+        InStepPath{"playOnTheBarredWindow", PlayTheBarredWindow, {1}, 0, {"Lobby No remote playback privilege."}},
+        InStepPath{"aSingleFrame", StepOneFrame, {1, 2, 3}, 0, {}},
+        InStepPath{"aFasterSpeed", PlayFaster, {1, 2, 3}, 0, {}}),
+    [](const ::testing::TestParamInfo<InStepPath>& info) { return std::string(info.param.what); });
+
+// In step from the start, as the super user left it: the operator's click
+// plays the windows the operator may play, and only those.
+TEST_F(InStepRightsTest, AfterAUserSwitchAClickInStepLeavesTheBarredWindowStopped) {
+    ASSERT_NO_FATAL_FAILURE(SyncOn());
+    ASSERT_NO_FATAL_FAILURE(PlayAllAsSuperUser());
+    ASSERT_NO_FATAL_FAILURE(SwitchToOperator());
+    ASSERT_TRUE(Data()->IsSyncPlayback()) << "the switch stops the players, not the step keeping";
+    Click(1, m_t + 2);
+    ASSERT_TRUE(kelotest::AdvanceClockUntil(
+        [&] { return Data()->IsPlaying(1) && Data()->IsPlaying(2) && Data()->IsPlaying(3); }));
+    EXPECT_FALSE(Data()->IsPlaying(kBarred));
+    EXPECT_TRUE(Toasts().empty()) << "passed over without a word";
+    Form()->m_pSynchronousChkBox->setChecked(false);
+}
+
+}  // namespace in_step_rights
 
 }  // namespace
