@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache
-  qtbase5-dev qtbase5-dev-tools qttools5-dev-tools libqt5opengl5-dev libqt5svg5-dev
+  qtbase5-dev libxcb1-dev qtbase5-dev-tools qttools5-dev-tools libqt5opengl5-dev libqt5svg5-dev
   libsqlite3-dev sqlite3 libssl-dev libargon2-dev libzip-dev libboost-dev
   libturbojpeg0-dev libjpeg62-turbo-dev
   libcurl4-openssl-dev

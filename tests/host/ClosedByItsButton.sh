@@ -71,14 +71,7 @@ StartVirtualDisplay "$work"
 export QT_QPA_PLATFORM=xcb
 
 # The title bar and its close button are the window manager's.
-setsid openbox >"$work/wm.log" 2>&1 &
-wm=$!
-groups+=("$wm")
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
-    kill -0 "$wm" 2>/dev/null || Fail "the window manager ended before it took the display"
-    Guard "the window manager does not start"
-    sleep 0.1
-done
+StartWindowManager "$work"
 
 setsid "$@" >"$work/host.log" 2>&1 &
 host=$!

@@ -10,6 +10,11 @@
 # its exit trap kills), waits for the server through the caller's Guard, and
 # exports DISPLAY. The server's output goes to <work folder>/xvfb.log.
 #
+# StartWindowManager <work folder>: starts the window manager on that
+# display in a process group of its own (added to "groups") and waits until
+# it has taken the display; its output goes to <work folder>/wm.log. The
+# caller's Fail is called when it ends before, its Guard while it waits.
+#
 # The server picks a free display itself and names it once it takes
 # connections, so parallel runs never race for one. It never resets: by
 # default it starts afresh each time its last client leaves, and drops every
@@ -42,4 +47,16 @@ StartVirtualDisplay() {
     DISPLAY=":$(head -n 1 "$work/display")"
     export DISPLAY
     unset WAYLAND_DISPLAY
+}
+
+StartWindowManager() {
+    local work=$1 wm
+    setsid openbox >"$work/wm.log" 2>&1 &
+    wm=$!
+    groups+=("$wm")
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
+        kill -0 "$wm" 2>/dev/null || Fail "the window manager ended before it took the display"
+        Guard "the window manager does not start"
+        sleep 0.1
+    done
 }

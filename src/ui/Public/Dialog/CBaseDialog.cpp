@@ -9,8 +9,10 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStyle>
+#include <QWindow>
 
 #include "Public/Base/CWidgetProvider.h"
+#include "Public/Dialog/WindowServerOrigin.h"
 #include "Public/GuiUtility.h"
 
 // The designer form joins the widget library's namespace, so in the
@@ -292,6 +294,19 @@ void CBaseDialog::showEvent(QShowEvent* event) {
     // A field the dialog made since its last show is wired too.
     ExplainRefusedKeysBelow(this);
     QDialog::showEvent(event);
+    // A frameless window stands in a frame of the window manager's at the
+    // frame's origin. The toolkit asks the server where the window stands
+    // when the window manager takes it into that frame, which may be before
+    // the frame is moved to its place; the move then tells the window
+    // nothing, as it stays at the frame's origin, and the toolkit keeps the
+    // place it asked, mostly the screen's top left. Every point mapped to
+    // the screen, a field's hint among them, then misses the window. Once
+    // the window is first exposed, its frame stands where the window
+    // manager put it, and the server is asked again.
+    if (windowFlags().testFlag(Qt::FramelessWindowHint) && windowHandle() != nullptr) {
+        m_originPending = true;
+        windowHandle()->installEventFilter(this);
+    }
     if constexpr (kKeloLibraryBuild) {
         if (m_okAnchor != nullptr) {
             m_ui->m_pConfirmBtn->move(m_okAnchor->x(), 6);
@@ -332,6 +347,19 @@ bool CBaseDialog::event(QEvent* event) {
         }
     }
     return handled;
+}
+
+bool CBaseDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (m_originPending && event->type() == QEvent::Expose && watched == windowHandle() &&
+        windowHandle()->isExposed()) {
+        m_originPending = false;
+        // A move to where the window stands moves nothing on the screen but
+        // makes the toolkit take that place as the window's.
+        if (const std::optional<QPoint> origin = WindowServerOrigin(*this); origin && *origin != pos()) {
+            move(*origin);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 QSize CBaseDialog::GrownToForm(const QSize& design) const {

@@ -103,6 +103,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The size a dialog's design gives it, or its form's least size once a
     // text of the form had to grow past the design's width.
     QSize GrownToForm(const QSize& design) const;
@@ -132,6 +133,9 @@ private:
     QSpacerItem* m_bottomSpacer = nullptr;
     // Set once the fit at showing had to grow a text of the form.
     bool m_textsGrew = false;
+    // From a show until the window is first exposed: where it stands is
+    // then taken from the window system (eventFilter).
+    bool m_originPending = false;
 };
 
 KELO_WIDGET_NS_END
