@@ -946,6 +946,8 @@ TEST_F(HttpsPageTest, ATransferWhoseStateIsNotKnownIsToldAndAnUploadRereads) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
+        // A fault the last row left unused is not this row's.
+        simctl::ClearFaults();
         if (!simctl::CertificatePem(kDemoRecorderId, 1).empty()) {
             NET_DVR_CERT_PARAM installed = YKConfig::CHTTPSCfgRules::Param(1);
             ASSERT_TRUE(NET_DVR_RemoteControl(m_login, 6139, &installed, sizeof(installed)));
