@@ -4,9 +4,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 #include "Public/BatchAnswer.h"
+#include "YKConfigPageHelper.h"
 #include "decoder/CodeCardRules.h"
 #include "ui_ui_DisplayControl.h"
 
@@ -22,6 +24,11 @@ CDisplayControl::CDisplayControl(QWidget* parent)
     SetShowCloseBtn(true);
     SetOKBtnBehavior(false);
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CDisplayControl::SlotSettings);
+    // Return goes to Confirm even when the dialog opens with it disabled
+    // (the first window unread), which would hand it to a hidden button.
+    if (QPushButton* confirm = ConfirmButtonOf(this)) {
+        confirm->setDefault(true);
+    }
     connect(m_ui->m_comboBox_Region, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CDisplayControl::RegionChange);
     connect(m_ui->m_pcheckBox_WinStatus, &QCheckBox::stateChanged, this, &CDisplayControl::OnWinStatusChanged);
@@ -79,12 +86,14 @@ void CDisplayControl::RegionChange(int /*index*/) {
     DWORD answered = 0;
     if (!m_context.Services().GetDeviceStatus(m_iUserID, NET_DVR_GET_DISPLAY_WINDOW_STATUS, 1, &cond, sizeof(cond),
                                               &answered, &status, sizeof(status))) {
+        ShowStateUnknown();
         ShowSdkError(tr("Get window status failed."));
         return;
     }
     // A window the device did not answer for, or answered in part, has no
     // state to show: a part's missing fields would read as zeros.
     if (const int error = BatchItemTake(&answered, 0, status)) {
+        ShowStateUnknown();
         m_context.SetLastError(1, error);
         m_context.ShowLastError(this, tr("Get window status failed."));
         return;
@@ -105,8 +114,21 @@ void CDisplayControl::RegionChange(int /*index*/) {
     OnWinStatusChanged(m_ui->m_pcheckBox_WinStatus->checkState());
 }
 
+void CDisplayControl::ShowStateUnknown() {
+    // The box and the lists still hold what was shown before, maybe of
+    // another window: Confirm would stop a running output, or start this
+    // one with that window's channel and audio. Neither on nor off until
+    // the device tells, or the operator decides.
+    m_ui->m_pcheckBox_WinStatus->setCheckState(Qt::PartiallyChecked);
+    m_ui->m_comboBox_CodeChan->setEnabled(false);
+    m_ui->m_comboBox_Audio->setEnabled(false);
+    SetOkBtnEnable(false);
+}
+
+bool CDisplayControl::StateKnown() const { return m_ui->m_pcheckBox_WinStatus->checkState() != Qt::PartiallyChecked; }
+
 void CDisplayControl::SlotSettings() {
-    if (m_iUserID < 0) {
+    if (m_iUserID < 0 || !StateKnown()) {
         return;
     }
     const int window = m_ui->m_comboBox_Region->currentData().toInt();
@@ -129,6 +151,12 @@ void CDisplayControl::SlotSettings() {
 }
 
 void CDisplayControl::OnWinStatusChanged(int state) {
+    if (state != Qt::PartiallyChecked) {
+        // Set by a read or by the operator: the box is a two-state one again,
+        // and what it holds may be sent.
+        m_ui->m_pcheckBox_WinStatus->setTristate(false);
+        SetOkBtnEnable(true);
+    }
     if (state == Qt::Unchecked) {
         m_ui->m_comboBox_CodeChan->setEnabled(false);
         m_ui->m_comboBox_Audio->setEnabled(false);

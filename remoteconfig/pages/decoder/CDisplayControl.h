@@ -43,6 +43,11 @@ private:
     int DisplayChannel() const;
     // The device's error text after what failed, so the box says which step.
     void ShowSdkError(const QString& failed);
+    // After a failed read of the window's state: nothing shown as the
+    // window's, nothing to confirm.
+    void ShowStateUnknown();
+    // False while the box shows no state: Confirm then sends nothing.
+    bool StateKnown() const;
 
     std::unique_ptr<Ui_ui_DisplayControl> m_ui;
     int m_iCardIndex = -1;

@@ -390,11 +390,11 @@ void CHTTPSCfg::OnDownloadTimer() {
         return;
     }
     DWORD progress = 0;
-    const LONG state = NET_DVR_GetDownloadState(m_lDownloadHandle, &progress);
-    if (state == NET_DVR_TRANSFER_RUNNING) {
+    const ETransferEnd end = CHTTPSCfgRules::TransferEnd(NET_DVR_GetDownloadState(m_lDownloadHandle, &progress));
+    if (end == ETransferEnd::Running) {
         return;
     }
-    const bool failed = state == NET_DVR_TRANSFER_FAILED || state == NET_DVR_TRANSFER_NETWORK_BROKEN;
+    const bool failed = end == ETransferEnd::Failed;
     if (failed) {
         Context().TakeSdkError();
     }
@@ -405,7 +405,7 @@ void CHTTPSCfg::OnDownloadTimer() {
     }
     m_ui->m_plabel_Info->clear();
     SetHTTPSState();
-    if (state == NET_DVR_TRANSFER_DONE) {
+    if (end == ETransferEnd::Done) {
         Context().Inform(this, tr("The certificate is downloaded."));
     } else if (failed) {
         TellFailed(DownloadFailedText(), true);
@@ -443,13 +443,13 @@ void CHTTPSCfg::OnUploadTimer() {
         return;
     }
     DWORD progress = 0;
-    const LONG state = NET_DVR_GetUploadState(m_lUploadHandle, &progress);
-    if (state == NET_DVR_TRANSFER_RUNNING) {
+    const ETransferEnd end = CHTTPSCfgRules::TransferEnd(NET_DVR_GetUploadState(m_lUploadHandle, &progress));
+    if (end == ETransferEnd::Running) {
         m_ui->m_pBtnCertificateUpload->setEnabled(false);
         m_ui->m_plabel_Info->setText(tr("Uploading..."));
         return;
     }
-    const bool failed = state == NET_DVR_TRANSFER_FAILED || state == NET_DVR_TRANSFER_NETWORK_BROKEN;
+    const bool failed = end == ETransferEnd::Failed;
     if (failed) {
         Context().TakeSdkError();
     }
@@ -460,10 +460,16 @@ void CHTTPSCfg::OnUploadTimer() {
     }
     m_ui->m_plabel_Info->clear();
     SetHTTPSState();
-    if (state == NET_DVR_TRANSFER_DONE) {
+    if (end == ETransferEnd::Done) {
         UpdateCertInfo();
     } else if (failed) {
         TellFailed(UploadFailedText(), true);
+    }
+    if (CHTTPSCfgRules::RereadAfterUpload(end)) {
+        // One box for the upload: a certificate the re-read could not read
+        // stays unread, offered for nothing, without a word of its own.
+        ReadCertificates();
+        ShowCertInfo();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "Public/GuiTextCodec.h"
 #include "YKConfigInputCheck.h"
 #include "TouchedFields.h"
+#include "xrnetsdk/NetSdkTransfer.h"
 
 namespace YKConfig {
 
@@ -212,6 +213,21 @@ SHttpsButtons CHTTPSCfgRules::Buttons(ECertState installed, ECertState request, 
     buttons.download = request == ECertState::Present;
     buttons.upload = installed == ECertState::Absent && request == ECertState::Present;
     return buttons;
+}
+
+ETransferEnd CHTTPSCfgRules::TransferEnd(LONG state) {
+    switch (state) {
+        case NET_DVR_TRANSFER_RUNNING:
+            return ETransferEnd::Running;
+        case NET_DVR_TRANSFER_DONE:
+            return ETransferEnd::Done;
+        case NET_DVR_TRANSFER_FAILED:
+        case NET_DVR_TRANSFER_NETWORK_BROKEN:
+        case -1:
+            return ETransferEnd::Failed;
+        default:
+            return ETransferEnd::Silent;
+    }
 }
 
 QString CHTTPSCfgRules::DefaultFilter() { return HttpsText("Certificate") + QStringLiteral("(*.pem)"); }

@@ -51,6 +51,14 @@ struct SCertificateRefusal {
 // succeeds.
 enum class ECertState { Absent, Present, Unread };
 
+// How a poll of a transfer ends it.
+enum class ETransferEnd {
+    Running,  // polled again
+    Done,
+    Failed,  // told with the SDK's error
+    Silent,  // over, without a result to tell
+};
+
 // Which of the page's certificate buttons are enabled; each path picker
 // follows its transfer's button.
 struct SHttpsButtons {
@@ -109,6 +117,15 @@ public:
     // The buttons by what the device holds of the installed certificate and
     // the request, and whether HTTPS was on when the page was shown.
     static SHttpsButtons Buttons(ECertState installed, ECertState request, bool httpsOn);
+
+    // What a transfer's state call answered (the SDK's transfer states, -1
+    // when the call itself failed) means for the transfer. A call that
+    // failed leaves it as unknown as a broken link does: it is told, never
+    // ended in silence.
+    static ETransferEnd TransferEnd(LONG state);
+    // After an upload that failed the device may still hold the certificate
+    // sent: the certificates are read again rather than offered as before.
+    static bool RereadAfterUpload(ETransferEnd end) { return end == ETransferEnd::Failed; }
 
     // The pickers' filter before the capability is known.
     static QString DefaultFilter();

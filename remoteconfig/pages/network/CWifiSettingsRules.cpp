@@ -573,6 +573,7 @@ QString CWifiSettingsRules::UploadEndText(int state) {
         case 1:
             return WifiPageText("Certificate uploading completed.");
         case 3:
+        case -1:
             return WifiPageText("Certificate uploading failed.");
         case 4:
             return WifiPageText("Network disconnected. Unknown status.");

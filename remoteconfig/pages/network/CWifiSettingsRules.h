@@ -185,7 +185,8 @@ public:
     // certificate, 1 user certificate, 2 private key).
     static NET_DVR_CERT_PARAM CertParam(int certType);
     // A poll's state: 2 runs on; any other ends the upload, with this
-    // message (none for a state the device does not name).
+    // message (none for a state the device does not name). A state call
+    // that failed (-1) left the upload unknown: it is told as failed.
     static bool UploadRunning(int state) { return state == 2; }
     static QString UploadEndText(int state);
 

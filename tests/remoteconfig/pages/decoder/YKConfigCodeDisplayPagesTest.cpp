@@ -4,6 +4,7 @@
 // an operator uses them.
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -20,6 +21,7 @@
 #include "CutTexts.h"
 #include "Public/ProgramFont.h"
 #include "XRNetSDK.h"
+#include "YKConfigPageHelper.h"
 #include "decoder/CCodeDisplay.h"
 #include "decoder/CDisplayControl.h"
 #include "decoder/CEncVout.h"
@@ -372,7 +374,7 @@ TEST_F(CodeDisplayPagesTest, ControlDialogFollowsWhatTheDeviceReports) {
         << "a cleared box stops the window";
     EXPECT_EQ((std::vector<std::string>{"Information: Save successful."}), TakeEvents());
 
-    // A failed status read is shown and leaves the controls as they were.
+    // A failed status read is shown and leaves the lists as they were.
     simctl::FailNextCall("NET_DVR_GetDeviceStatus", 17);
     control.RegionChange(0);
     std::vector<std::string> events = TakeEvents();
@@ -389,7 +391,7 @@ TEST_F(CodeDisplayPagesTest, ControlDialogFollowsWhatTheDeviceReports) {
     ASSERT_EQ(1u, events.size());
     EXPECT_EQ(0u, events[0].find("Error: Get window status failed.")) << events[0];
     EXPECT_EQ(QStringLiteral("3"), code->currentText());
-    EXPECT_FALSE(status->isChecked());
+    EXPECT_EQ(Qt::PartiallyChecked, status->checkState());
 
     // Without a login Confirm does nothing.
     control.SetUserID(-1);
@@ -397,6 +399,108 @@ TEST_F(CodeDisplayPagesTest, ControlDialogFollowsWhatTheDeviceReports) {
     control.SlotSettings();
     EXPECT_EQ(0u, CallsOf("NET_DVR_RemoteControl"));
     EXPECT_TRUE(TakeEvents().empty());
+}
+
+// A window whose state could not be read shows none: the box neither on
+// nor off, and nothing is confirmed by the button, by Return or by the
+// slot, until the operator sets the box or a read of a window succeeds.
+// The first window runs code channel 7 with audio; a Confirm from the
+// form's defaults would have stopped it.
+TEST_F(CodeDisplayPagesTest, ControlDialogConfirmsNothingForAWindowItCouldNotRead) {
+    CCodeDisplay* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    W<QComboBox>(page, "m_comboxCardNum")->setCurrentIndex(1);
+    const struct {
+        const char* how;
+        std::function<void()> arm;
+    } faults[] = {
+        {"no answer in time", [] { simctl::FailNextCall("NET_DVR_GetDeviceStatus", NET_DVR_NETWORK_RECV_TIMEOUT); }},
+        {"the window's item refused",
+         [] {
+             simctl::LeaveMarkerOnFailedRead(true);
+             simctl::FailBatchItem(0, NET_DVR_DVROPRATEFAILED);
+         }},
+        {"the window's item in part", [] { simctl::AnswerBatchItemPart(0, 8); }},
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.how);
+        simctl::SetDisplayWindow(kCardRecorderId, 3, 1, true, 7, true);
+        simctl::SetDisplayWindow(kCardRecorderId, 3, 2, false, 5, false);
+        int opened = 0;
+        m_dialogAnswer = [&](QDialog& dialog) {
+            auto* control = dynamic_cast<CDisplayControl*>(&dialog);
+            if (control == nullptr) {
+                return 0;
+            }
+            ++opened;
+            // Shown, so that Return reaches the dialog's default button.
+            control->show();
+            QCoreApplication::processEvents();
+            auto* region = Field<QComboBox>(control, "m_comboBox_Region");
+            auto* code = Field<QComboBox>(control, "m_comboBox_CodeChan");
+            auto* audio = Field<QComboBox>(control, "m_comboBox_Audio");
+            auto* status = Field<QCheckBox>(control, "m_pcheckBox_WinStatus");
+            QPushButton* confirm = YKConfig::ConfirmButtonOf(control);
+            EXPECT_NE(nullptr, confirm);
+            if (confirm == nullptr) {
+                return 0;
+            }
+            std::vector<std::string> events = TakeEvents();
+            EXPECT_EQ(1u, events.size());
+            EXPECT_EQ(0u, events.empty() ? 1 : events[0].find("Error: Get window status failed."))
+                << (events.empty() ? "" : events[0]);
+            EXPECT_EQ(Qt::PartiallyChecked, status->checkState()) << "no state shown as the window's";
+            EXPECT_FALSE(code->isEnabled());
+            EXPECT_FALSE(audio->isEnabled());
+            EXPECT_FALSE(confirm->isEnabled());
+
+            simctl::ClearCallLog();
+            confirm->click();
+            Press(control, Qt::Key_Return);
+            control->SlotSettings();
+            EXPECT_EQ(0u, CallsOf("NET_DVR_RemoteControl"));
+            EXPECT_TRUE(TakeEvents().empty());
+
+            // The operator ticks the box himself: his choice goes out.
+            status->click();
+            EXPECT_EQ(Qt::Checked, status->checkState());
+            EXPECT_TRUE(code->isEnabled());
+            EXPECT_TRUE(confirm->isEnabled());
+            Choose(code, QStringLiteral("6"));
+            audio->setCurrentIndex(0);
+            confirm->click();
+            EXPECT_EQ(1u,
+                      CallsWith("NET_DVR_RemoteControl", "command=6403 size=48 in=3000000003000000060000000100000000"));
+            EXPECT_EQ((std::vector<std::string>{"Information: Save successful."}), TakeEvents());
+            status->click();
+            EXPECT_EQ(Qt::Unchecked, status->checkState()) << "a two-state box again";
+
+            // Another window read cleanly: shown and confirmed as ever, by
+            // Return too.
+            region->setCurrentIndex(1);
+            EXPECT_EQ(Qt::Unchecked, status->checkState());
+            EXPECT_TRUE(confirm->isEnabled());
+            simctl::ClearCallLog();
+            Press(control, Qt::Key_Return);
+            EXPECT_EQ(1u, CallsWith("NET_DVR_RemoteControl", "command=6404 size=28 in=1c0000000300000002000000"));
+            EXPECT_EQ((std::vector<std::string>{"Information: Save successful."}), TakeEvents());
+            control->hide();
+            return 0;
+        };
+        fault.arm();
+        W<QPushButton>(page, "m_btnDisplayStart")->click();
+        simctl::LeaveMarkerOnFailedRead(false);
+        EXPECT_EQ(1, opened);
+        DisplayWindowCond cond{};
+        cond.dwSize = sizeof(cond);
+        cond.dwDisplayChan = 3;
+        cond.dwWindowNo = 1;
+        DisplayWindowStatus window{};
+        ASSERT_TRUE(NET_DVR_GetDeviceStatus(m_login, 6405, 1, &cond, sizeof(cond), nullptr, &window, sizeof(window)));
+        EXPECT_EQ(1, window.byOutputState) << "the running window was not stopped";
+        EXPECT_EQ(6u, window.dwCodeChan) << "it shows what the operator chose";
+        EXPECT_EQ(0, window.byAudio);
+    }
 }
 
 // The dialog asks for a window's state through the services of its

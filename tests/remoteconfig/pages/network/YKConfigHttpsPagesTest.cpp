@@ -900,6 +900,97 @@ TEST_F(HttpsPageTest, ATransfersEndIsToldByItsState) {
     EXPECT_TRUE(Ui(page).m_pBtnCertificateDownload->isEnabled());
 }
 
+// A state call that fails leaves the transfer unknown: it is told as a
+// failed transfer by its name, with the call's error. An upload that ended
+// so, or failed, may still have installed the certificate: the page reads
+// both certificates again, and offers nothing over one it could not read.
+TEST_F(HttpsPageTest, ATransferWhoseStateIsNotKnownIsToldAndAnUploadRereads) {
+    CHTTPSCfg* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    Ui(page).m_pbtnRemoveSelfSigned->click();
+    CreateRequest(page);
+    TakeEvents();
+    HoldClock();
+    {
+        SCOPED_TRACE("the download's state call fails");
+        ASSERT_TRUE(simctl::SetTransferScript(kDemoRecorderId, false, {{2, 10}}, 500));
+        SetPath(Ui(page).m_pCertificatePath_Download, QString::fromStdString(Path("request.pem")));
+        Ui(page).m_pBtnCertificateDownload->click();
+        simctl::FailNextCall("NET_DVR_GetDownloadState", NET_DVR_NETWORK_RECV_TIMEOUT);
+        Tick();
+        ExpectToldOnce(TakeEvents(), "Error: Download Certificate Request failed.", NET_DVR_NETWORK_RECV_TIMEOUT);
+        EXPECT_EQ(-1, page->DownloadHandle());
+        EXPECT_TRUE(Ui(page).m_plabel_Info->text().isEmpty());
+        EXPECT_TRUE(Ui(page).m_pBtnCertificateDownload->isEnabled());
+        EXPECT_EQ(0, simctl::OpenTransfers());
+    }
+
+    const testcert::Authority authority("Test Authority");
+    std::ofstream(Path("signed.pem")) << authority.Sign(simctl::CertificatePem(kDemoRecorderId, 2));
+    const SButtons installedAndRequest{false, true, false, true, true, false};
+    const SButtons installedUnread{false, false, false, true, true, false};
+    const struct {
+        const char* name;
+        int end;                  // the upload's state at the first poll
+        bool stateCallFails;      // the poll's call fails instead
+        bool installedMeanwhile;  // the device took the certificate all the same
+        bool rereadFails;         // the installed certificate's re-read gets no answer
+        uint32_t error;
+        SButtons buttons;
+    } rows[] = {
+        {"state call fails, certificate taken", 2, true, true, false, NET_DVR_NETWORK_RECV_TIMEOUT,
+         installedAndRequest},
+        {"state call fails, re-read unanswered", 2, true, false, true, NET_DVR_NETWORK_RECV_TIMEOUT, installedUnread},
+        {"link broken, re-read unanswered", NET_DVR_TRANSFER_NETWORK_BROKEN, false, false, true,
+         NET_DVR_NETWORK_RECV_ERROR, installedUnread},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        // A fault the last row left unused is not this row's.
+        simctl::ClearFaults();
+        if (!simctl::CertificatePem(kDemoRecorderId, 1).empty()) {
+            NET_DVR_CERT_PARAM installed = YKConfig::CHTTPSCfgRules::Param(1);
+            ASSERT_TRUE(NET_DVR_RemoteControl(m_login, 6139, &installed, sizeof(installed)));
+        }
+        Revisit();
+        ASSERT_TRUE(TakeEvents().empty());
+        ExpectButtons(page, {true, false, false, true, true, true});
+        ASSERT_TRUE(simctl::SetTransferScript(kDemoRecorderId, true, {{2, 10}, {row.end, 10}}, 500));
+        SetPath(Ui(page).m_pCertificatePath_Upload, QString::fromStdString(Path("signed.pem")));
+        Ui(page).m_pBtnCertificateUpload->click();
+        ASSERT_NE(-1, page->UploadHandle());
+        if (row.installedMeanwhile) {
+            // The same certificate sent by another client, to done.
+            ASSERT_TRUE(simctl::SetTransferScript(kDemoRecorderId, true, {}));
+            NET_DVR_CERT_PARAM request = YKConfig::CHTTPSCfgRules::Param(2);
+            std::string path = Path("signed.pem");
+            const LONG other = NET_DVR_UploadFile(m_login, 1, &request, sizeof(request), &path[0]);
+            ASSERT_NE(-1, other);
+            DWORD progress = 0;
+            EXPECT_EQ(NET_DVR_TRANSFER_DONE, NET_DVR_GetUploadState(other, &progress));
+            EXPECT_TRUE(NET_DVR_UploadClose(other));
+            ASSERT_FALSE(simctl::CertificatePem(kDemoRecorderId, 1).empty());
+        }
+        if (row.stateCallFails) {
+            simctl::FailNextCall("NET_DVR_GetUploadState", row.error);
+        }
+        if (row.rereadFails) {
+            simctl::FailNthCall("NET_DVR_GetDeviceConfig", NET_DVR_NETWORK_RECV_TIMEOUT, 1, 6147);
+        }
+        simctl::ClearCallLog();
+        Tick();
+        ExpectToldOnce(TakeEvents(), "Error: Upload Signed Certificate failed.", row.error);
+        EXPECT_EQ(-1, page->UploadHandle());
+        EXPECT_TRUE(Ui(page).m_plabel_Info->text().isEmpty());
+        EXPECT_EQ(0, simctl::OpenTransfers());
+        EXPECT_EQ((std::vector<std::string>{"6147", "6147"}), CertCommands()) << "both read again";
+        EXPECT_EQ(row.installedMeanwhile, page->CertList().at(0).Present());
+        EXPECT_EQ(row.installedMeanwhile, !Ui(page).m_ptextEdit_SelfSigned->toPlainText().isEmpty());
+        EXPECT_TRUE(page->CertList().at(1).Present());
+        ExpectButtons(page, row.buttons);
+    }
+}
+
 TEST_F(HttpsPageTest, OnlyACertificateSignedOverTheRequestIsInstalled) {
     CHTTPSCfg* page = OpenPage();
     ASSERT_NE(nullptr, page);

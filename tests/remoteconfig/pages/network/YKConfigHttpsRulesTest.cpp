@@ -341,6 +341,27 @@ TEST(HttpsTransferPathRules, APathIsCarriedWholeOrRefused) {
     EXPECT_EQ("/tmp/certs/request.pem", local);
 }
 
+// A poll's answer: only 2 runs on and only 1 is done; a state call that
+// failed (-1) is a failure as the device's failed and broken states are,
+// and only such an upload leaves the certificates to be read again. A
+// state the SDK does not name ends the transfer without a word.
+TEST(HttpsTransferRules, APollEndsTheTransferByItsAnswer) {
+    using YKConfig::ETransferEnd;
+    const struct {
+        LONG state;
+        ETransferEnd end;
+        bool reread;
+    } rows[] = {
+        {2, ETransferEnd::Running, false}, {1, ETransferEnd::Done, false},   {3, ETransferEnd::Failed, true},
+        {4, ETransferEnd::Failed, true},   {-1, ETransferEnd::Failed, true}, {5, ETransferEnd::Silent, false},
+        {0, ETransferEnd::Silent, false},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.end, CHTTPSCfgRules::TransferEnd(row.state)) << row.state;
+        EXPECT_EQ(row.reread, CHTTPSCfgRules::RereadAfterUpload(CHTTPSCfgRules::TransferEnd(row.state))) << row.state;
+    }
+}
+
 // The parameter that names a certificate: 44 bytes, function 1, the kind,
 // file type 0 and nothing else.
 TEST(HttpsServiceRules, TheParameterNamesTheKind) {

@@ -707,7 +707,16 @@ TEST_F(WifiPageTest, CertificateUploadsRunOnTheClockAndBlockSaveAndClose) {
         EXPECT_EQ(end.text ? std::vector<std::string>{end.text} : std::vector<std::string>{}, TakeEvents());
         EXPECT_EQ(QStringLiteral("Upload"), caButton->text());
     }
+    // A poll whose state call fails ends the upload as failed, never in
+    // silence: the device may or may not have the file.
     ASSERT_TRUE(simctl::SetTransferScript(kLobbyId, true, {{2, 10}}, 500));
+    caButton->click();
+    simctl::FailNextCall("NET_DVR_GetUploadState", NET_DVR_NETWORK_RECV_TIMEOUT);
+    Step(500);
+    EXPECT_EQ(std::vector<std::string>{"Information: Certificate uploading failed."}, TakeEvents());
+    EXPECT_EQ(QStringLiteral("Upload"), caButton->text());
+    EXPECT_EQ(0, simctl::OpenTransfers());
+
     caButton->click();
     simctl::FailNextCall("NET_DVR_UploadClose", NET_DVR_NETWORK_FAIL_CONNECT);
     caButton->click();

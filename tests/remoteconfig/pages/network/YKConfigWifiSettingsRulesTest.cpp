@@ -730,6 +730,8 @@ TEST(YKConfigWifiSettingsRulesTest, UploadRecordAndStates) {
     EXPECT_TRUE(Rules::UploadRunning(2));
     EXPECT_EQ(QStringLiteral("Certificate uploading completed."), Rules::UploadEndText(1));
     EXPECT_EQ(QStringLiteral("Certificate uploading failed."), Rules::UploadEndText(3));
+    EXPECT_EQ(QStringLiteral("Certificate uploading failed."), Rules::UploadEndText(-1)) << "the state call failed";
+    EXPECT_FALSE(Rules::UploadRunning(-1));
     EXPECT_EQ(QStringLiteral("Network disconnected. Unknown status."), Rules::UploadEndText(4));
     EXPECT_TRUE(Rules::UploadEndText(5).isEmpty());
     EXPECT_FALSE(Rules::UploadRunning(5));
