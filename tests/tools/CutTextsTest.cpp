@@ -755,6 +755,17 @@ TEST(CutTexts, ABoxStandingOverTheWindowIsNotedWithIt) {
                       }
                   }));
     }
+    // A pop-up (a combo box's list) is its control's part, measured with
+    // the control.
+    auto* popup = new QFrame(preview, Qt::Popup);
+    auto* item = new QLabel(label->text(), popup);
+    item->setGeometry(2, 2, advance - 6, label->height());
+    popup->setFixedSize(advance, label->height() + 4);
+    popup->move(window.mapToGlobal(QPoint(40, 120)));
+    popup->show();
+    EXPECT_EQ(Texts{}, noted([&] { NoteCutTexts(&window); }));
+    popup->hide();
+
     // A window noted again after the last picture was taken counts again.
     box->setVisible(true);
     label->setGeometry(2, 2, advance - 6, label->height());

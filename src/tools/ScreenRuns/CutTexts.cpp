@@ -944,7 +944,9 @@ bool FirstNoteOf(const QWidget* window) {
 
 // The shown windows that widgets under `owner` own and that stand, wholly or
 // in part, over `area` (global): frameless boxes over a picture, a box the
-// window runs over itself. A picture of the owner shows them with it.
+// window runs over itself. A picture of the owner shows them with it. A
+// pop-up (a combo box's list, a menu) is a part of its control, whose value
+// is measured with the control.
 void ShownWindowsOver(const QWidget* owner, const QRect& area, std::vector<const QWidget*>& found) {
     for (const QObject* child : owner->children()) {
         const auto* widget = qobject_cast<const QWidget*>(child);
@@ -952,6 +954,9 @@ void ShownWindowsOver(const QWidget* owner, const QRect& area, std::vector<const
             continue;
         }
         if (widget->isWindow()) {
+            if (widget->windowType() == Qt::Popup) {
+                continue;
+            }
             if (widget->isVisible() && area.intersects(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()))) {
                 found.push_back(widget);
                 ShownWindowsOver(widget, area, found);
