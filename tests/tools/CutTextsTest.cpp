@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QFrame>
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -695,6 +696,82 @@ TEST(CutTexts, AControlOutOfReachIsReportedInAFormOfItsOwn) {
     EXPECT_EQ(2, reach);
     EXPECT_EQ(1, std::count_if(noted.begin(), noted.end(), [](const SCutText& cut) { return cut.outOfView; }))
         << "the button is out of view as well";
+}
+
+// A frameless box that a widget of the window owns, standing over it (as
+// the text boxes over a camera preview), is in the window's picture: its
+// texts are noted with the window's, named through the widget that owns
+// it, and once however the picture names it.
+TEST(CutTexts, ABoxStandingOverTheWindowIsNotedWithIt) {
+    App();
+    QWidget window;
+    window.setObjectName(QStringLiteral("page"));
+    window.setFixedSize(400, 300);
+    window.move(100, 100);
+    auto* preview = new QWidget(&window);
+    preview->setObjectName(QStringLiteral("preview"));
+    preview->setGeometry(20, 20, 352, 240);
+    auto* box = new QFrame(preview, Qt::ToolTip | Qt::FramelessWindowHint);
+    box->setObjectName(QStringLiteral("box"));
+    auto* label = new QLabel(QStringLiteral("2027-01-03 00:14:05"), box);
+    label->setObjectName(QStringLiteral("text"));
+    const int advance = label->fontMetrics().horizontalAdvance(label->text());
+    window.show();
+    QApplication::processEvents();
+    const auto noted = [&](const std::function<void()>& note) {
+        QApplication::processEvents();
+        note();
+        Texts found;
+        for (const SCutText& cut : TakeNotedCutTexts()) {
+            found.push_back(cut.widget.toStdString() + " " + std::to_string(cut.room));
+        }
+        return found;
+    };
+    const std::string narrow = "page/preview/box/text " + std::to_string(advance - 6);
+    const struct {
+        const char* what;
+        QPoint at;  // in the window
+        int labelWidth;
+        bool shown;
+        bool namedToo;
+        Texts found;
+    } rows[] = {
+        {"narrower than its text, over the window", {40, 40}, advance - 6, true, false, {narrow}},
+        {"named by the picture too: told once", {40, 40}, advance - 6, true, true, {narrow}},
+        {"wide enough", {40, 40}, advance + 4, true, false, {}},
+        {"hidden", {40, 40}, advance - 6, false, false, {}},
+        {"away from the window", {600, 40}, advance - 6, true, false, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        label->setGeometry(2, 2, row.labelWidth, label->sizeHint().height());
+        box->setFixedSize(row.labelWidth + 4, label->height() + 4);
+        box->move(window.mapToGlobal(row.at));
+        box->setVisible(row.shown);
+        EXPECT_EQ(row.found, noted([&] {
+                      NoteCutTexts(&window);
+                      if (row.namedToo) {
+                          NoteCutTexts(box);
+                      }
+                  }));
+    }
+    // A pop-up (a combo box's list) is its control's part, measured with
+    // the control.
+    auto* popup = new QFrame(preview, Qt::Popup);
+    auto* item = new QLabel(label->text(), popup);
+    item->setGeometry(2, 2, advance - 6, label->height());
+    popup->setFixedSize(advance, label->height() + 4);
+    popup->move(window.mapToGlobal(QPoint(40, 120)));
+    popup->show();
+    EXPECT_EQ(Texts{}, noted([&] { NoteCutTexts(&window); }));
+    popup->hide();
+
+    // A window noted again after the last picture was taken counts again.
+    box->setVisible(true);
+    label->setGeometry(2, 2, advance - 6, label->height());
+    box->move(window.mapToGlobal(QPoint(40, 40)));
+    EXPECT_EQ(Texts{narrow}, noted([&] { NoteCutTexts(&window); }));
+    EXPECT_EQ(Texts{narrow}, noted([&] { NoteCutTexts(&window); }));
 }
 
 // Draws every item text elided to its room, as the library's style does.

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QHideEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -399,8 +398,7 @@ void CStreamPreviewWnd::BeginDrawOSD() {
         frame->SetNumber(i);
         frame->SetShowText(text);
         frame->SetBorder(borderTopLeft, borderBottomRight);
-        const QRect bounds = QFontMetrics(CTextFrame::GetTextFont()).boundingRect(text);
-        frame->setFixedSize(bounds.width() + 8, bounds.height() + 8);
+        frame->setFixedSize(CTextFrame::SizeForText(text));
         frame->move(mapToGlobal(slot.rcPos.topLeft()));
         frame->setVisible(slot.visible && !text.isEmpty());
     }

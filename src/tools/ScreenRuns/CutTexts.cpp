@@ -17,6 +17,7 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -920,22 +921,86 @@ std::vector<SCutText> FindCutTexts(const QWidget* root) {
 
 namespace {
 
-std::vector<SCutText>& NotedCutTexts() {
-    static std::vector<SCutText> noted;
+struct SNotedCuts {
+    std::vector<SCutText> cuts;
+    // Each window is told once a picture, whether named or found over its
+    // owner; a window gone since frees its address for another.
+    std::vector<QPointer<const QWidget>> windows;
+};
+
+SNotedCuts& NotedCuts() {
+    static SNotedCuts noted;
     return noted;
+}
+
+bool FirstNoteOf(const QWidget* window) {
+    std::vector<QPointer<const QWidget>>& windows = NotedCuts().windows;
+    if (std::find(windows.begin(), windows.end(), window) != windows.end()) {
+        return false;
+    }
+    windows.emplace_back(window);
+    return true;
+}
+
+// The shown windows that widgets under `owner` own and that stand, wholly or
+// in part, over `area` (global): frameless boxes over a picture, a box the
+// window runs over itself. A picture of the owner shows them with it. A
+// pop-up (a combo box's list, a menu) is a part of its control, whose value
+// is measured with the control.
+void ShownWindowsOver(const QWidget* owner, const QRect& area, std::vector<const QWidget*>& found) {
+    for (const QObject* child : owner->children()) {
+        const auto* widget = qobject_cast<const QWidget*>(child);
+        if (widget == nullptr) {
+            continue;
+        }
+        if (widget->isWindow()) {
+            if (widget->windowType() == Qt::Popup) {
+                continue;
+            }
+            if (widget->isVisible() && area.intersects(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()))) {
+                found.push_back(widget);
+                ShownWindowsOver(widget, area, found);
+            }
+        } else {
+            ShownWindowsOver(widget, area, found);
+        }
+    }
+}
+
+void NoteWindow(const QWidget* window, const QString& under) {
+    if (!FirstNoteOf(window)) {
+        return;
+    }
+    std::vector<SCutText> found = FindCutTexts(window);
+    const std::vector<SCutText> unreachable = FindUnreachableControls(window);
+    found.insert(found.end(), unreachable.begin(), unreachable.end());
+    for (SCutText& cut : found) {
+        if (!under.isEmpty()) {
+            cut.widget = under + QLatin1Char('/') + cut.widget;
+        }
+        NotedCuts().cuts.push_back(std::move(cut));
+    }
 }
 
 }  // namespace
 
 void NoteCutTexts(const QWidget* window) {
-    const std::vector<SCutText> cuts = FindCutTexts(window);
-    const std::vector<SCutText> unreachable = FindUnreachableControls(window);
-    std::vector<SCutText>& noted = NotedCutTexts();
-    noted.insert(noted.end(), cuts.begin(), cuts.end());
-    noted.insert(noted.end(), unreachable.begin(), unreachable.end());
+    if (window == nullptr) {
+        return;
+    }
+    NoteWindow(window, QString());
+    std::vector<const QWidget*> over;
+    ShownWindowsOver(window, QRect(window->mapToGlobal(QPoint(0, 0)), window->size()), over);
+    for (const QWidget* shown : over) {
+        // Named from the window down, through the widget that owns it.
+        NoteWindow(shown, PathOf(shown->parentWidget(), window));
+    }
 }
 
-std::vector<SCutText> TakeNotedCutTexts() { return std::exchange(NotedCutTexts(), {}); }
+std::vector<SCutText> TakeNotedCutTexts() {
+    NotedCuts().windows.clear();
+    return std::exchange(NotedCuts().cuts, {});
+}
 
 QString DescribeCutTexts(const std::vector<SCutText>& cuts) {
     QStringList lines;

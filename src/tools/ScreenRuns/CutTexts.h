@@ -76,7 +76,9 @@ std::vector<std::string> DescribeEachCutText(const std::vector<SCutText>& cuts);
 
 // The picture tools note every window they grab; SaveScreenPicture writes
 // the cut texts and controls out of reach of what was noted beside the
-// picture.
+// picture. A window is noted with the shown windows its widgets own that
+// stand over it (text boxes over a preview, a box it runs), which the
+// picture shows with it; each window is noted once a picture.
 void NoteCutTexts(const QWidget* window);
 std::vector<SCutText> TakeNotedCutTexts();
 

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 
-#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QThread>
 #include <QOpenGLContext>
@@ -35,8 +33,6 @@ const int kPalHeight = 288;
 const int kNtscHeight = 240;
 const int kScopeCell = 16;
 const unsigned int kNoStreamKey = 0xFFFFFFFFu;
-// The text frames are a little larger than their text.
-const int kOsdFrameMargin = 8;
 
 // The primitives in the painter's device, scaled from the preview size.
 void PaintPrimitives(QPainter& painter, const OverlayPrimitives& primitives, int width, int height) {
@@ -269,7 +265,6 @@ void CStreamPreviewWnd::BeginDrawOSD() {
     }
     const QPoint borderTopLeft = mapToGlobal(pos());
     const QPoint borderBottomRight = mapToGlobal(pos() + QPoint(width(), height()));
-    std::optional<QFontMetrics> metrics;
     for (int i = 0; i < kOsdCount; ++i) {
         // In the text mode this runs after every displayed frame: a text is
         // converted and measured again only when its bytes changed.
@@ -280,11 +275,7 @@ void CStreamPreviewWnd::BeginDrawOSD() {
             char buffer[kOsdTextBytes + 1] = {};
             std::memcpy(buffer, bytes[i], kOsdTextBytes);
             layout.text = qKelo7310::ConvertToUnicode(buffer, true);
-            if (!metrics) {
-                metrics.emplace(CTextFrame::GetTextFont());
-            }
-            const QRect bounds = metrics->boundingRect(layout.text);
-            layout.size = QSize(bounds.width() + kOsdFrameMargin, bounds.height() + kOsdFrameMargin);
+            layout.size = CTextFrame::SizeForText(layout.text);
             layout.valid = true;
         }
         CTextFrame*& frame = m_pOSDFrame[i];

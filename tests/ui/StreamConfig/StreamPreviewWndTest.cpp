@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QWidget>
@@ -19,6 +20,7 @@
 #include "StreamConfig/CStreamPreviewWnd.h"
 #include "sim/AdvanceClock.h"
 #include "simctl/SimControl.h"
+#include "widgets/ProgramLook.h"
 
 namespace stream_preview_wnd_test {
 
@@ -155,6 +157,36 @@ TEST_F(StreamPreviewWndTest, TheClockRunsWithTheFramesAndStandsWhilePausedOrDrag
         EXPECT_EQ(step.clock, ClockText(*m_wnd)) << step.what;
     }
     EXPECT_EQ(QStringLiteral("2013-05-07 09:03:34"), m_wnd->OsdFrame(9)->GetShowText());
+}
+
+// Under the program's style sheet and font each shown frame's label is as
+// wide as its text drawn in the label's own font: the date and a line as
+// long as a device holds stand whole.
+TEST_F(StreamPreviewWndTest, TextFramesHoldTheirTextsInTheFontTheyDrawThemIn) {
+    kelotest::ScopedProgramLook look;
+    ASSERT_TRUE(look.Loaded());
+    FillTexts();
+    const QString longLine = QStringLiteral("Parking level -1, north gate, lanes 12 to 14");
+    ASSERT_EQ(CStreamPreviewWnd::kOsdTextBytes, longLine.size());
+    SetText(*m_wnd, 2, longLine.toLatin1().constData());
+    m_wnd->SetRegisterDrawFun(CStreamPreviewWnd::DRAW_OSD);
+    // The clock's frame shows once the first frame has given it its text.
+    Frame();
+    m_wnd->ShowOSDDlg();
+    const struct {
+        int slot;
+        QString text;
+    } shown[] = {{2, longLine}, {CStreamPreviewWnd::kClockText, QStringLiteral("2013-05-07 09:03:27")}};
+    for (const auto& row : shown) {
+        SCOPED_TRACE(row.text.toStdString());
+        CTextFrame* frame = m_wnd->OsdFrame(row.slot);
+        ASSERT_NE(nullptr, frame);
+        ASSERT_TRUE(frame->isVisible());
+        const QLabel* label = frame->TextLabel();
+        ASSERT_EQ(row.text, label->text());
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(row.text));
+        EXPECT_GE(label->height(), label->fontMetrics().height());
+    }
 }
 
 TEST_F(StreamPreviewWndTest, AFullTextWithoutAZeroByteShowsWhole) {

@@ -1,7 +1,10 @@
 #include "Public/Overlay/CTextFrame.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
+
+#include <algorithm>
 
 KELO_WIDGET_NS_BEGIN
 
@@ -27,11 +30,27 @@ void CTextFrame::SetShowText(const QString& text) {
         return;
     }
     m_text = text;
-    m_label->setFont(GetTextFont());
+    // What the font leaves unsaid (its style hint above all) would come from
+    // the application's font, and with Arial missing the system then picks
+    // another, wider family than the owner measured the frame in.
+    QFont font = GetTextFont();
+    font.resolve(QFont::AllPropertiesResolved);
+    m_label->setFont(font);
     m_label->setText(text);
 }
 
 QFont CTextFrame::GetTextFont() { return QFont(QStringLiteral("Arial"), 12); }
+
+QSize CTextFrame::SizeForText(const QString& text) {
+    const QFontMetrics metrics(GetTextFont());
+    const QRect bounds = metrics.boundingRect(text);
+    // The label lays its text out by its advance, which the glyphs' side
+    // bearings make wider than the bounding box of what they draw: a frame
+    // of the box alone cuts the text's ends. Either side keeps 4 pixels,
+    // the 2-pixel border and 2 of room.
+    const int width = std::max(bounds.width(), metrics.horizontalAdvance(text));
+    return QSize(width + 8, bounds.height() + 8);
+}
 
 void CTextFrame::SetBorder(QPoint topLeft, QPoint bottomRight) { m_border = QRect(topLeft, bottomRight); }
 

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 class QLabel;
 
@@ -27,6 +28,9 @@ public:
     QString GetShowText() const { return m_text; }
     // The font the text is shown in, for the owner's size computations.
     static QFont GetTextFont();
+    // The size that shows `text` whole in that font, for the owner to fix
+    // the frame to.
+    static QSize SizeForText(const QString& text);
     void SetBorder(QPoint topLeft, QPoint bottomRight);
     void SetMaxWidth(int width);
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QWidget>
@@ -25,6 +26,7 @@
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
 #include "simctl/SimMediaControl.h"
+#include "widgets/ProgramLook.h"
 
 namespace streampreviewplaytest {
 namespace {
@@ -470,6 +472,45 @@ TEST_F(StreamPreviewPlayTest, OsdFramesFollowTheModeTheVideoAndTheClock) {
     EXPECT_EQ("Sunday", CStreamPreviewWnd::GetDayOfWeekForOSD(7).toStdString());
     EXPECT_TRUE(CStreamPreviewWnd::GetDayOfWeekForOSD(0).isEmpty());
     EXPECT_TRUE(CStreamPreviewWnd::GetDayOfWeekForOSD(8).isEmpty());
+}
+
+// Inside the program, under its style sheet and font, each shown frame's
+// label is as wide as its text drawn in the label's own font: the date and a
+// line as long as a device holds stand whole.
+TEST_F(StreamPreviewPlayTest, OsdFramesHoldTheirTextsInTheFontTheyDrawThemIn) {
+    kelotest::ScopedProgramLook look;
+    ASSERT_TRUE(look.Loaded());
+    CStreamPreviewWnd& preview = Preview(m_login);
+    auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
+    picture->dwShowOsd = 1;
+    NET_DVR_SHOWSTRING_V30 strings{};
+    const QByteArray longLine("Parking level -1, north gate, lanes 12 to 14");
+    ASSERT_EQ(sizeof(strings.struStringInfo[2].sString), static_cast<size_t>(longLine.size()));
+    strings.struStringInfo[2].wShowString = 1;
+    strings.struStringInfo[2].wStringSize = static_cast<WORD>(longLine.size());
+    std::memcpy(strings.struStringInfo[2].sString, longLine.constData(), static_cast<size_t>(longLine.size()));
+    NET_DVR_LOGO_OVERLAYCFG logo{};
+    preview.DrawAreaOSD(*picture, strings, logo);
+    preview.SetRegisterDrawFun(CStreamPreviewWnd::DRAW_MODE_OSD);
+    preview.SetPlayWinPos(&m_host);
+    QCoreApplication::processEvents();
+    preview.DrawRectWithOpenGL();
+    QCoreApplication::processEvents();
+    const struct {
+        int slot;
+        QString text;
+    } shown[] = {{2, QString::fromLatin1(longLine)},
+                 {9, QString::fromLatin1(YKConfig::CPreviewDrawPass::OsdTimeText(ZUL_GetWallTime()))}};
+    for (const auto& row : shown) {
+        SCOPED_TRACE(row.text.toStdString());
+        YKConfig::CTextFrame* frame = preview.OsdFrame(row.slot);
+        ASSERT_NE(nullptr, frame);
+        ASSERT_TRUE(frame->isVisible());
+        const QLabel* label = frame->TextLabel();
+        ASSERT_EQ(row.text, label->text());
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(row.text));
+        EXPECT_GE(label->height(), label->fontMetrics().height());
+    }
 }
 
 TEST_F(StreamPreviewPlayTest, ManagerGivesEachWindowOnePreviewWithFreshLoginData) {
