@@ -3,6 +3,8 @@
 // how device values become slider positions and back.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -163,6 +165,51 @@ TEST(YKConfigStreamEffectRulesTest, DeviceValuesAndSliderPositions) {
                                 target.dwHueValue,    target.dwSharpness,     target.dwDenoising};
         for (int type = 0; type < 6; ++type) {
             EXPECT_EQ(fields[type], type == c.type ? c.value : 0u) << "type " << c.type << " field " << type;
+        }
+    }
+}
+
+// A mode change's record over a read record whose every byte differs from
+// its neighbours: without the mode's defaults only the mode word (bytes 4-5)
+// may change; with them the six values at 152-175 as well.
+TEST(YKConfigStreamEffectRulesTest, AModeChangeKeepsTheReadRecordButForWhatItKnows) {
+    NET_DVR_VIDEO_INPUT_EFFECT read;
+    auto* bytes = reinterpret_cast<uint8_t*>(&read);
+    for (size_t k = 0; k < sizeof(read); ++k) {
+        bytes[k] = static_cast<uint8_t>(k * 7 + 3);
+    }
+    YKConfig::_tagPictureColor defaults{};
+    defaults.dwBrightness = 2;
+    defaults.dwContrast = 7;
+    defaults.dwSaturation = 10;
+    defaults.dwHue = 11;  // no level: 0
+    defaults.dwRes[0] = 42;
+    defaults.dwRes[1] = 9;
+    const struct {
+        const char* what;
+        const YKConfig::_tagPictureColor* defaults;
+        std::vector<uint32_t> values;  // the six at 152, as read when empty
+    } cases[] = {
+        {"defaults unread", nullptr, {}},
+        {"defaults read", &defaults, {25, 160, 255, 0, 42, 9}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const NET_DVR_VIDEO_INPUT_EFFECT record = CStreamEffectRules::ModeRecord(read, 2, c.defaults);
+        const auto* out = reinterpret_cast<const uint8_t*>(&record);
+        EXPECT_EQ(out[4], 2);
+        EXPECT_EQ(out[5], 0);
+        for (size_t k = 0; k < sizeof(record); ++k) {
+            const bool mode = k == 4 || k == 5;
+            const bool value = k >= 152 && k < 176;
+            if (!mode && !(value && c.defaults != nullptr)) {
+                EXPECT_EQ(out[k], bytes[k]) << "byte " << k;
+            }
+        }
+        if (c.defaults != nullptr) {
+            uint32_t values[6];
+            std::memcpy(values, out + 152, sizeof(values));
+            EXPECT_EQ(std::vector<uint32_t>(values, values + 6), c.values);
         }
     }
 }
