@@ -299,6 +299,14 @@ TEST_F(StreamConfigPictureTest, AModeWhoseDefaultsWereNotReadLeavesTheSlidersAsT
         return values;
     };
     ASSERT_EQ(shown, positions());
+    const auto toasts = [this] {
+        std::vector<std::string> texts;
+        for (const QString& toast : m_toasts->Take()) {
+            texts.push_back(toast.toStdString());
+        }
+        return texts;
+    };
+    const std::vector<std::string> told = {StreamPictureRules::ModeDefaultsReadFailedText().toStdString()};
     const struct {
         const char* what;
         int mode;
@@ -315,13 +323,14 @@ TEST_F(StreamConfigPictureTest, AModeWhoseDefaultsWereNotReadLeavesTheSlidersAsT
         c.fault();
         ChooseMode(view, c.mode);
         EXPECT_EQ(1u, Calls("NET_DVR_GetDeviceConfig", "6105"));
-        EXPECT_EQ(std::vector<QString>{StreamPictureRules::ModeDefaultsReadFailedText()}, m_toasts->Take());
+        EXPECT_EQ(told, toasts());
         EXPECT_EQ(shown, positions());
         EXPECT_EQ(0u, Calls("NET_DVR_RemoteControl", "6106"));
         EXPECT_EQ(1u, Calls("NET_DVR_SetDVRConfig", "1287"));
-        expected.wEffectMode = static_cast<WORD>(c.mode);
         const NET_DVR_VIDEO_INPUT_EFFECT after = InputEffect("ipc", 1);
-        EXPECT_EQ(0, std::memcmp(&expected, &after, sizeof(after))) << "the mode alone changed";
+        EXPECT_EQ(c.mode, after.wEffectMode);
+        expected.wEffectMode = after.wEffectMode;
+        EXPECT_EQ(0, std::memcmp(&expected, &after, sizeof(after))) << "nothing but the mode changed";
     }
     EXPECT_TRUE(StreamPictureRules::ModeDefaultsReadFailedText().contains(QStringLiteral("Effect mode defaults")));
 
@@ -329,7 +338,7 @@ TEST_F(StreamConfigPictureTest, AModeWhoseDefaultsWereNotReadLeavesTheSlidersAsT
     simctl::FailNextCall("NET_DVR_GetDeviceConfig", 10, 1, 6105);
     Form(view).m_pbtnPictureDefault->click();
     EXPECT_EQ(1u, Calls("NET_DVR_GetDeviceConfig", "6105")) << "the mode is asked again";
-    EXPECT_EQ(std::vector<QString>{StreamPictureRules::ModeDefaultsReadFailedText()}, m_toasts->Take());
+    EXPECT_EQ(told, toasts());
     EXPECT_EQ(shown, positions());
     EXPECT_EQ(0u, Calls("NET_DVR_RemoteControl"));
     EXPECT_EQ(0u, Calls("NET_DVR_SetVideoEffect"));

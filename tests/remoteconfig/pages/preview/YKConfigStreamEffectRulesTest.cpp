@@ -170,8 +170,8 @@ TEST(YKConfigStreamEffectRulesTest, DeviceValuesAndSliderPositions) {
 }
 
 // A mode change's record over a read record whose every byte differs from
-// its neighbours: without the mode's defaults only the mode word (bytes 4-5)
-// may change; with them the six values at 152-175 as well.
+// what the change could write: without the mode's defaults only the mode
+// word (bytes 4-5) changes; with them the six values at 152-175 as well.
 TEST(YKConfigStreamEffectRulesTest, AModeChangeKeepsTheReadRecordButForWhatItKnows) {
     NET_DVR_VIDEO_INPUT_EFFECT read;
     auto* bytes = reinterpret_cast<uint8_t*>(&read);
@@ -185,32 +185,38 @@ TEST(YKConfigStreamEffectRulesTest, AModeChangeKeepsTheReadRecordButForWhatItKno
     defaults.dwHue = 11;  // no level: 0
     defaults.dwRes[0] = 42;
     defaults.dwRes[1] = 9;
+    std::vector<size_t> modeAndValues = {4, 5};
+    for (size_t k = 152; k < 176; ++k) {
+        modeAndValues.push_back(k);
+    }
     const struct {
         const char* what;
         const YKConfig::_tagPictureColor* defaults;
-        std::vector<uint32_t> values;  // the six at 152, as read when empty
+        std::vector<size_t> changed;
+        std::vector<uint32_t> values;  // the six at 152
     } cases[] = {
-        {"defaults unread", nullptr, {}},
-        {"defaults read", &defaults, {25, 160, 255, 0, 42, 9}},
+        {"defaults unread",
+         nullptr,
+         {4, 5},
+         {read.dwBrightValue, read.dwContrastValue, read.dwSaturationValue, read.dwHueValue, read.dwSharpness,
+          read.dwDenoising}},
+        {"defaults read", &defaults, modeAndValues, {25, 160, 255, 0, 42, 9}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const NET_DVR_VIDEO_INPUT_EFFECT record = CStreamEffectRules::ModeRecord(read, 2, c.defaults);
         const auto* out = reinterpret_cast<const uint8_t*>(&record);
-        EXPECT_EQ(out[4], 2);
-        EXPECT_EQ(out[5], 0);
+        std::vector<size_t> changed;
         for (size_t k = 0; k < sizeof(record); ++k) {
-            const bool mode = k == 4 || k == 5;
-            const bool value = k >= 152 && k < 176;
-            if (!mode && !(value && c.defaults != nullptr)) {
-                EXPECT_EQ(out[k], bytes[k]) << "byte " << k;
+            if (out[k] != bytes[k]) {
+                changed.push_back(k);
             }
         }
-        if (c.defaults != nullptr) {
-            uint32_t values[6];
-            std::memcpy(values, out + 152, sizeof(values));
-            EXPECT_EQ(std::vector<uint32_t>(values, values + 6), c.values);
-        }
+        EXPECT_EQ(changed, c.changed);
+        EXPECT_EQ(record.wEffectMode, 2);
+        EXPECT_EQ((std::vector<uint32_t>{record.dwBrightValue, record.dwContrastValue, record.dwSaturationValue,
+                                         record.dwHueValue, record.dwSharpness, record.dwDenoising}),
+                  c.values);
     }
 }
 

@@ -490,6 +490,19 @@ std::vector<uint8_t> HeldInputEffect() {
 
 const std::vector<int> kHeldPositions = {2, 3, 8, 9, 37, 63};
 
+// The offsets at which two records differ.
+std::vector<size_t> ChangedBytes(const NET_DVR_VIDEO_INPUT_EFFECT& before, const NET_DVR_VIDEO_INPUT_EFFECT& after) {
+    const auto* a = reinterpret_cast<const uint8_t*>(&before);
+    const auto* b = reinterpret_cast<const uint8_t*>(&after);
+    std::vector<size_t> changed;
+    for (size_t k = 0; k < sizeof(before); ++k) {
+        if (a[k] != b[k]) {
+            changed.push_back(k);
+        }
+    }
+    return changed;
+}
+
 class StreamPictureDefaultsTest : public StreamPicturePageTest {
 protected:
     static constexpr const char* kId = "picture-custom";
@@ -565,10 +578,9 @@ TEST_F(StreamPictureDefaultsTest, AModeWhoseDefaultsWereNotReadWritesTheModeAlon
         EXPECT_EQ(kHeldPositions, Positions()) << "the sliders as they were";
         EXPECT_EQ(0u, SingleWrites());
         EXPECT_EQ(1u, ModeWrites());
-        NET_DVR_VIDEO_INPUT_EFFECT expected = before;
-        expected.wEffectMode = 1;
         const NET_DVR_VIDEO_INPUT_EFFECT after = InputEffect(kId, channel);
-        EXPECT_EQ(0, std::memcmp(&expected, &after, sizeof(after))) << "the mode alone changed";
+        EXPECT_EQ(1, after.wEffectMode);
+        EXPECT_EQ(std::vector<size_t>{4}, ChangedBytes(before, after)) << "the mode alone changed";
 
         // Nothing stands for the mode's defaults: chosen again, it is
         // asked again and the device's own defaults come.
@@ -597,8 +609,7 @@ TEST_F(StreamPictureDefaultsTest, DefaultWithTheModesDefaultsUnreadWritesNothing
     EXPECT_EQ(1u, DefaultsReads());
     EXPECT_EQ(0u, Writes()) << "no single value, no record, no colour levels";
     EXPECT_EQ(kHeldPositions, Positions());
-    const NET_DVR_VIDEO_INPUT_EFFECT after = InputEffect(kId, 33);
-    EXPECT_EQ(0, std::memcmp(&before, &after, sizeof(after)));
+    EXPECT_TRUE(ChangedBytes(before, InputEffect(kId, 33)).empty());
 
     simctl::ClearCallLog();
     W<QPushButton>("m_pbtnPictureDefault")->click();
