@@ -11813,6 +11813,10 @@ Settings</translation>
         <translation>Custom</translation>
     </message>
     <message>
+        <source>Effect mode defaults</source>
+        <translation>Effect mode defaults</translation>
+    </message>
+    <message>
         <source>Get camera parameters failed. </source>
         <translation>Get camera parameters failed. </translation>
     </message>

@@ -15001,6 +15001,10 @@ For example:192.168.1.2/255.255.255.0</translation>
         <translation>Standard</translation>
     </message>
     <message>
+        <source>effect mode defaults</source>
+        <translation>effect mode defaults</translation>
+    </message>
+    <message>
         <source>timed tasks</source>
         <translation>timed tasks</translation>
     </message>

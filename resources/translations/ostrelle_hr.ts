@@ -14987,6 +14987,10 @@ For example:192.168.1.2/255.255.255.0</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>effect mode defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>timed tasks</source>
         <translation type="unfinished"></translation>
     </message>

@@ -315,14 +315,16 @@ bool CStreamEffectPanel::ReadModeDefaults(int mode) {
         m_mapPictureColor.insert(mode, CStreamEffectRules::EntryFromDefault(answer));
         return true;
     }
+    // Nothing is kept in the answer's place: made-up defaults would reach
+    // the camera as its own, and the next use asks the device again.
+    m_page.context->ShowLastErrorOf(m_page.widget, tr("effect mode defaults"), true);
     return false;
 }
 
 void CStreamEffectPanel::OnBtnPictureDefault() {
     if (CStreamEffectRules::ConditionsOf(*m_page.ability).sharpOrNoise) {
-        ReadModeDefaults(m_iVideoEffectMode);
-        if (!m_mapPictureColor.contains(m_iVideoEffectMode)) {
-            m_mapPictureColor.insert(m_iVideoEffectMode, CStreamEffectRules::DefaultEntry());
+        if (!ReadModeDefaults(m_iVideoEffectMode)) {
+            return;
         }
         m_struPictureColor = m_mapPictureColor.value(m_iVideoEffectMode);
         // Connected: every slider that moves writes its default.
@@ -348,20 +350,20 @@ void CStreamEffectPanel::OnVideoEffectModeChange() {
     }
     CRecordSlot<VideoInputConfig> input(Hub(), Channel());
     const bool read = input.Read().ok();
-    NET_DVR_VIDEO_INPUT_EFFECT record = input.Get();
-    record.wEffectMode = static_cast<WORD>(mode);
     m_iVideoEffectMode = mode;
-    if (CStreamEffectRules::ConditionsOf(*m_page.ability).sharpOrNoise) {
-        ReadModeDefaults(mode);
-        if (!m_mapPictureColor.contains(mode)) {
-            m_mapPictureColor.insert(mode, CStreamEffectRules::DefaultEntry());
-        }
-        const _tagPictureColor entry = m_mapPictureColor.value(mode);
+    _tagPictureColor entry{};
+    bool defaults = false;
+    if (CStreamEffectRules::ConditionsOf(*m_page.ability).sharpOrNoise && ReadModeDefaults(mode)) {
+        // Unread defaults leave the sliders alone: they still show the
+        // camera's values, which the record below keeps.
+        defaults = true;
+        entry = m_mapPictureColor.value(mode);
         SetEffectChangeConnect(0);
         SetSlidersFromEntry(entry, false);
-        CStreamEffectRules::ApplyEntry(entry, record);
         SetEffectChangeConnect(1);
     }
+    const NET_DVR_VIDEO_INPUT_EFFECT record =
+        CStreamEffectRules::ModeRecord(input.Get(), mode, defaults ? &entry : nullptr);
     m_bEffectChanged = true;
     if (!read) {
         // An unread record would send zeros for everything but the mode.

@@ -64,6 +64,8 @@ private:
     void ApplyVisibility(int type, int show);
     void RefreshEffectLabel(int type);
     void SetSlidersFromEntry(const _tagPictureColor& entry, bool colourOnly);
+    // The mode's defaults kept in the map, read from the device the first
+    // time; a failed read is told and keeps nothing.
     bool ReadModeDefaults(int mode);
     // Reads the channel's video input effect (cached), reporting a failure
     // once per channel load.

@@ -178,6 +178,16 @@ void CStreamEffectRules::ApplyEntry(const _tagPictureColor& entry, NET_DVR_VIDEO
     effect.dwDenoising = entry.dwRes[1];
 }
 
+NET_DVR_VIDEO_INPUT_EFFECT CStreamEffectRules::ModeRecord(const NET_DVR_VIDEO_INPUT_EFFECT& read, int mode,
+                                                          const _tagPictureColor* defaults) {
+    NET_DVR_VIDEO_INPUT_EFFECT record = read;
+    record.wEffectMode = static_cast<WORD>(mode);
+    if (defaults != nullptr) {
+        ApplyEntry(*defaults, record);
+    }
+    return record;
+}
+
 int CStreamEffectRules::Position(const _tagPictureColor& entry, int type) {
     const uint32_t values[] = {entry.dwBrightness, entry.dwContrast, entry.dwSaturation,
                                entry.dwHue,        entry.dwRes[0],   entry.dwRes[1]};

@@ -57,7 +57,9 @@ public:
     static std::vector<int> ModeItems(const VideoPicAbility& ability);
     static std::vector<int> FixedModes();
 
-    // A new mode entry and a failed default read: levels 6, values 0.
+    // The levels a channel starts from and a four-value channel's Default
+    // puts on its colours: levels 6, values 0. Never a mode's defaults: a
+    // mode whose defaults could not be read has none.
     static _tagPictureColor DefaultEntry();
     // A default answer as slider positions: colours as levels, sharpness
     // and noise reduction as they are.
@@ -66,6 +68,11 @@ public:
     static _tagPictureColor EntryFromInputEffect(const NET_DVR_VIDEO_INPUT_EFFECT& effect);
     // The record's six values from slider positions (levels outside 1-10 give 0).
     static void ApplyEntry(const _tagPictureColor& entry, NET_DVR_VIDEO_INPUT_EFFECT& effect);
+    // What a mode change writes: the record as read with the mode chosen,
+    // and its six values from the mode's defaults when they were read
+    // (`defaults` null when not); every other byte stays as read.
+    static NET_DVR_VIDEO_INPUT_EFFECT ModeRecord(const NET_DVR_VIDEO_INPUT_EFFECT& read, int mode,
+                                                 const _tagPictureColor* defaults);
     // The single value of a type: a colour's level as its device value,
     // sharpness and noise reduction as they are, 0 for another type; the
     // record's field of that type takes the value too.

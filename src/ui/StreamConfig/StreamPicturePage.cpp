@@ -351,6 +351,7 @@ void StreamPicturePage::OnVideoEffectModeChange(int index) {
     m_session.picture.mode = mode;
     if (Picture::IsSixValueDevice(*m_session.videoPicAbility)) {
         std::array<int, 6> values{};
+        bool known = true;
         auto cached = m_session.picture.modeDefaults.find(mode);
         if (cached != m_session.picture.modeDefaults.end()) {
             values = cached->second;
@@ -358,10 +359,17 @@ void StreamPicturePage::OnVideoEffectModeChange(int index) {
             // Only an answer is kept: a refused request is asked again on
             // the next use rather than standing for the mode's defaults.
             m_session.picture.modeDefaults[mode] = values;
+        } else {
+            // The sliders keep the camera's values, as the record sent
+            // below does: zeros in their place would show values it never had.
+            known = false;
+            Notice(Picture::ModeDefaultsReadFailedText());
         }
-        SetEffectChangeConnect(false);
-        PutOnSliders(values, Picture::kItemCount);
-        SetEffectChangeConnect(true);
+        if (known) {
+            SetEffectChangeConnect(false);
+            PutOnSliders(values, Picture::kItemCount);
+            SetEffectChangeConnect(true);
+        }
     } else if (mode == Picture::kCustomMode) {
         ShowVideoEffect();
     }
@@ -383,6 +391,7 @@ void StreamPicturePage::OnBtnPictureDefault() {
         } else if (RequestModeDefaults(m_session, m_session.picture.mode, values)) {
             m_session.picture.modeDefaults[m_session.picture.mode] = values;
         } else {
+            Notice(Picture::ModeDefaultsReadFailedText());
             return;
         }
         m_session.picture.color = values;

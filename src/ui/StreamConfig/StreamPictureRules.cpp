@@ -161,3 +161,7 @@ QString StreamPictureRules::GetFailedText() { return tr("Get camera parameters f
 QString StreamPictureRules::ColoursReadFailedText() {
     return StreamConfigFrameRules::NamedList(tr("Get parameters failed."), {tr("Picture colours")});
 }
+
+QString StreamPictureRules::ModeDefaultsReadFailedText() {
+    return StreamConfigFrameRules::NamedList(tr("Get parameters failed."), {tr("Effect mode defaults")});
+}

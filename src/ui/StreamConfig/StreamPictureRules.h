@@ -90,6 +90,8 @@ public:
     // A failed read of the camera's brightness, contrast, saturation and
     // hue, named as the other pages name a record they could not read.
     static QString ColoursReadFailedText();
+    // A mode's defaults the camera did not give, named the same way.
+    static QString ModeDefaultsReadFailedText();
 };
 
 #endif

@@ -3,6 +3,7 @@
 // log of a release, refused writes, and the modes' defaults.
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "StreamConfig/StreamPicturePage.h"
 #include "StreamConfig/StreamPictureRules.h"
 #include "StreamConfigViewFixture.h"
+#include "simctl/SimBatchControl.h"
 #include "simctl/SimDeviceControl.h"
 
 namespace stream_config_picture_test {
@@ -267,6 +269,80 @@ TEST_F(StreamConfigPictureTest, AModesDefaultsAreAskedOnceAndARefusalIsAskedAgai
     ChooseMode(view, 2);
     EXPECT_EQ(2u, Calls("NET_DVR_GetDeviceConfig", "6105")) << "the refused mode is asked again";
     EXPECT_EQ(2, InputEffect("ipc", 1).wEffectMode);
+}
+
+// A mode whose defaults the camera did not give, whether its item was
+// refused, answered in part or the call failed: told once, the sliders keep
+// the camera's values (never zeros in their place) and the record goes
+// back with the mode alone changed. Default, its defaults unread, sends
+// nothing.
+TEST_F(StreamConfigPictureTest, AModeWhoseDefaultsWereNotReadLeavesTheSlidersAsTheyWere) {
+    NET_DVR_VIDEO_INPUT_EFFECT held{};
+    held.dwSize = sizeof(held);
+    held.dwBrightValue = 30;
+    held.dwContrastValue = 60;
+    held.dwSaturationValue = 200;
+    held.dwHueValue = 240;
+    held.dwSharpness = 37;
+    held.dwDenoising = 63;
+    const std::vector<int> shown = {2, 3, 8, 9, 37, 63};
+    const CHandle<CStream> gate = AddModeCamera();
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&held);
+    ASSERT_TRUE(simctl::WriteDeviceConfig("ipc", 1286, 1, std::vector<uint8_t>(bytes, bytes + sizeof(held))));
+    CStreamConfig* view = Playing(gate);
+    ASSERT_NE(nullptr, view);
+    const auto positions = [view] {
+        std::vector<int> values;
+        for (int item = 0; item < StreamPictureRules::kItemCount; ++item) {
+            values.push_back(view->Parts().picture->PictureSlider(item)->value());
+        }
+        return values;
+    };
+    ASSERT_EQ(shown, positions());
+    const auto toasts = [this] {
+        std::vector<std::string> texts;
+        for (const QString& toast : m_toasts->Take()) {
+            texts.push_back(toast.toStdString());
+        }
+        return texts;
+    };
+    const std::vector<std::string> told = {StreamPictureRules::ModeDefaultsReadFailedText().toStdString()};
+    const struct {
+        const char* what;
+        int mode;
+        std::function<void()> fault;
+    } cases[] = {
+        {"refused item", 1, [] { simctl::FailBatchItem(0, 23); }},
+        {"part item", 2, [] { simctl::AnswerBatchItemPart(0, sizeof(NET_DVR_VIDEO_EFFECT) / 2); }},
+        {"failed call", 3, [] { simctl::FailNextCall("NET_DVR_GetDeviceConfig", 10, 1, 6105); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NET_DVR_VIDEO_INPUT_EFFECT expected = InputEffect("ipc", 1);
+        simctl::ClearCallLog();
+        c.fault();
+        ChooseMode(view, c.mode);
+        EXPECT_EQ(1u, Calls("NET_DVR_GetDeviceConfig", "6105"));
+        EXPECT_EQ(told, toasts());
+        EXPECT_EQ(shown, positions());
+        EXPECT_EQ(0u, Calls("NET_DVR_RemoteControl", "6106"));
+        EXPECT_EQ(1u, Calls("NET_DVR_SetDVRConfig", "1287"));
+        const NET_DVR_VIDEO_INPUT_EFFECT after = InputEffect("ipc", 1);
+        EXPECT_EQ(c.mode, after.wEffectMode);
+        expected.wEffectMode = after.wEffectMode;
+        EXPECT_EQ(0, std::memcmp(&expected, &after, sizeof(after))) << "nothing but the mode changed";
+    }
+    EXPECT_TRUE(StreamPictureRules::ModeDefaultsReadFailedText().contains(QStringLiteral("Effect mode defaults")));
+
+    simctl::ClearCallLog();
+    simctl::FailNextCall("NET_DVR_GetDeviceConfig", 10, 1, 6105);
+    Form(view).m_pbtnPictureDefault->click();
+    EXPECT_EQ(1u, Calls("NET_DVR_GetDeviceConfig", "6105")) << "the mode is asked again";
+    EXPECT_EQ(told, toasts());
+    EXPECT_EQ(shown, positions());
+    EXPECT_EQ(0u, Calls("NET_DVR_RemoteControl"));
+    EXPECT_EQ(0u, Calls("NET_DVR_SetVideoEffect"));
+    EXPECT_EQ(0u, Calls("NET_DVR_SetDVRConfig"));
 }
 
 TEST_F(StreamConfigPictureTest, AnEffectRecordThatCouldNotBeReadIsNeverWrittenBack) {

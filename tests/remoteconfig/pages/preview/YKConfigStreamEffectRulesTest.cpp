@@ -3,6 +3,8 @@
 // how device values become slider positions and back.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -164,6 +166,57 @@ TEST(YKConfigStreamEffectRulesTest, DeviceValuesAndSliderPositions) {
         for (int type = 0; type < 6; ++type) {
             EXPECT_EQ(fields[type], type == c.type ? c.value : 0u) << "type " << c.type << " field " << type;
         }
+    }
+}
+
+// A mode change's record over a read record whose every byte differs from
+// what the change could write: without the mode's defaults only the mode
+// word (bytes 4-5) changes; with them the six values at 152-175 as well.
+TEST(YKConfigStreamEffectRulesTest, AModeChangeKeepsTheReadRecordButForWhatItKnows) {
+    NET_DVR_VIDEO_INPUT_EFFECT read;
+    auto* bytes = reinterpret_cast<uint8_t*>(&read);
+    for (size_t k = 0; k < sizeof(read); ++k) {
+        bytes[k] = static_cast<uint8_t>(k * 7 + 3);
+    }
+    YKConfig::_tagPictureColor defaults{};
+    defaults.dwBrightness = 2;
+    defaults.dwContrast = 7;
+    defaults.dwSaturation = 10;
+    defaults.dwHue = 11;  // no level: 0
+    defaults.dwRes[0] = 42;
+    defaults.dwRes[1] = 9;
+    std::vector<size_t> modeAndValues = {4, 5};
+    for (size_t k = 152; k < 176; ++k) {
+        modeAndValues.push_back(k);
+    }
+    const struct {
+        const char* what;
+        const YKConfig::_tagPictureColor* defaults;
+        std::vector<size_t> changed;
+        std::vector<uint32_t> values;  // the six at 152
+    } cases[] = {
+        {"defaults unread",
+         nullptr,
+         {4, 5},
+         {read.dwBrightValue, read.dwContrastValue, read.dwSaturationValue, read.dwHueValue, read.dwSharpness,
+          read.dwDenoising}},
+        {"defaults read", &defaults, modeAndValues, {25, 160, 255, 0, 42, 9}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const NET_DVR_VIDEO_INPUT_EFFECT record = CStreamEffectRules::ModeRecord(read, 2, c.defaults);
+        const auto* out = reinterpret_cast<const uint8_t*>(&record);
+        std::vector<size_t> changed;
+        for (size_t k = 0; k < sizeof(record); ++k) {
+            if (out[k] != bytes[k]) {
+                changed.push_back(k);
+            }
+        }
+        EXPECT_EQ(changed, c.changed);
+        EXPECT_EQ(record.wEffectMode, 2);
+        EXPECT_EQ((std::vector<uint32_t>{record.dwBrightValue, record.dwContrastValue, record.dwSaturationValue,
+                                         record.dwHueValue, record.dwSharpness, record.dwDenoising}),
+                  c.values);
     }
 }
 

@@ -443,6 +443,183 @@ TEST_F(StreamPicturePageTest, AnUnreadInputEffectIsReportedOnceAndNeverWrittenBa
     TakeEvents();
 }
 
+// The mode defaults' read failing each way a batch read fails: its item
+// refused, its item answered in part, the call itself failed.
+enum class EDefaultsFault { Refused, Part, Call };
+
+struct SDefaultsFault {
+    const char* what;
+    EDefaultsFault fault;
+    uint32_t error;
+};
+
+const SDefaultsFault kDefaultsFaults[] = {
+    {"refused item", EDefaultsFault::Refused, kRefused},
+    {"part item", EDefaultsFault::Part, NET_DVR_NETWORK_ERRORDATA},
+    {"failed call", EDefaultsFault::Call, 10},
+};
+
+void FaultNextDefaults(EDefaultsFault fault, uint32_t error, int times = 1) {
+    switch (fault) {
+        case EDefaultsFault::Refused:
+            simctl::FailBatchItem(0, error);
+            break;
+        case EDefaultsFault::Part:
+            simctl::AnswerBatchItemPart(0, sizeof(NET_DVR_VIDEO_EFFECT) / 2);
+            break;
+        case EDefaultsFault::Call:
+            simctl::FailNextCall("NET_DVR_GetDeviceConfig", error, times, 6105);
+            break;
+    }
+}
+
+// The camera's own effect: no value any mode's defaults or a made-up
+// default (levels 6, sharpness and noise reduction 0) would give.
+std::vector<uint8_t> HeldInputEffect() {
+    NET_DVR_VIDEO_INPUT_EFFECT record{};
+    record.dwSize = sizeof(record);
+    record.dwBrightValue = 30;
+    record.dwContrastValue = 60;
+    record.dwSaturationValue = 200;
+    record.dwHueValue = 240;
+    record.dwSharpness = 37;
+    record.dwDenoising = 63;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
+    return std::vector<uint8_t>(bytes, bytes + sizeof(record));
+}
+
+const std::vector<int> kHeldPositions = {2, 3, 8, 9, 37, 63};
+
+// The offsets at which two records differ.
+std::vector<size_t> ChangedBytes(const NET_DVR_VIDEO_INPUT_EFFECT& before, const NET_DVR_VIDEO_INPUT_EFFECT& after) {
+    const auto* a = reinterpret_cast<const uint8_t*>(&before);
+    const auto* b = reinterpret_cast<const uint8_t*>(&after);
+    std::vector<size_t> changed;
+    for (size_t k = 0; k < sizeof(before); ++k) {
+        if (a[k] != b[k]) {
+            changed.push_back(k);
+        }
+    }
+    return changed;
+}
+
+class StreamPictureDefaultsTest : public StreamPicturePageTest {
+protected:
+    static constexpr const char* kId = "picture-custom";
+
+    // The camera with sharpness, its first channels holding HeldInputEffect,
+    // on its picture item.
+    CStreamConfig* OpenHeld() {
+        AddRecorder(kId, kCustomAddress, kCustomPicture, 2201);
+        for (int channel = 33; channel <= 35; ++channel) {
+            EXPECT_TRUE(simctl::WriteDeviceConfig(kId, kInputEffectGet, channel, HeldInputEffect())) << channel;
+        }
+        CStreamConfig* page = OpenPicture(kCustomAddress);
+        TakeEvents();
+        return page;
+    }
+    std::vector<int> Positions() const {
+        std::vector<int> positions;
+        for (const char* slider : {"m_pSlider_Brightness", "m_pSlider_Contrast", "m_pSlider_Saturation",
+                                   "m_pSlider_Hue", "m_pSlider_Sharpness", "m_pSlider_Noisa"}) {
+            positions.push_back(Slider(slider)->value());
+        }
+        return positions;
+    }
+    void ChooseMode(int mode) const {
+        QComboBox* modes = W<QComboBox>("m_pVideoEffectModeCmb");
+        modes->setCurrentIndex(modes->findData(mode));
+    }
+    static size_t DefaultsReads() {
+        size_t reads = 0;
+        for (const std::string& detail : Calls("NET_DVR_GetDeviceConfig")) {
+            reads += detail.find("command=6105 ") == 0 ? 1 : 0;
+        }
+        return reads;
+    }
+    static size_t ModeWrites() {
+        size_t writes = 0;
+        for (const std::string& detail : Calls("NET_DVR_SetDVRConfig")) {
+            writes += detail.find("command=1287 ") == 0 ? 1 : 0;
+        }
+        return writes;
+    }
+    static size_t SingleWrites() {
+        size_t writes = 0;
+        for (const std::string& detail : Calls("NET_DVR_RemoteControl")) {
+            writes += detail.find("command=6106 ") == 0 ? 1 : 0;
+        }
+        return writes;
+    }
+};
+
+// A mode whose defaults could not be read has none: the failure is told by
+// name, the sliders keep the camera's values, the record goes back with the
+// mode alone changed, and the mode is asked again when chosen again. Each
+// row on a channel of its own, so no row finds another's defaults kept.
+TEST_F(StreamPictureDefaultsTest, AModeWhoseDefaultsWereNotReadWritesTheModeAloneAndIsAskedAgain) {
+    ASSERT_NE(nullptr, OpenHeld());
+    int index = 0;
+    for (const SDefaultsFault& row : kDefaultsFaults) {
+        SCOPED_TRACE(row.what);
+        const int channel = 33 + index;
+        Combo()->setCurrentIndex(index++);
+        ASSERT_EQ(channel, Page()->GetCurrentChannelNO());
+        TakeEvents();
+        ASSERT_EQ(kHeldPositions, Positions());
+        ASSERT_EQ(0, W<QComboBox>("m_pVideoEffectModeCmb")->currentData().toInt());
+        const NET_DVR_VIDEO_INPUT_EFFECT before = InputEffect(kId, channel);
+
+        simctl::ClearCallLog();
+        FaultNextDefaults(row.fault, row.error);
+        ChooseMode(1);
+        ExpectToldOnce(TakeEvents(), "Error: Get effect mode defaults failed.", row.error);
+        EXPECT_EQ(1u, DefaultsReads());
+        EXPECT_EQ(kHeldPositions, Positions()) << "the sliders as they were";
+        EXPECT_EQ(0u, SingleWrites());
+        EXPECT_EQ(1u, ModeWrites());
+        const NET_DVR_VIDEO_INPUT_EFFECT after = InputEffect(kId, channel);
+        EXPECT_EQ(1, after.wEffectMode);
+        EXPECT_EQ(std::vector<size_t>{4}, ChangedBytes(before, after)) << "the mode alone changed";
+
+        // Nothing stands for the mode's defaults: chosen again, it is
+        // asked again and the device's own defaults come.
+        ChooseMode(0);
+        simctl::ClearCallLog();
+        ChooseMode(1);
+        EXPECT_EQ(1u, DefaultsReads());
+        EXPECT_EQ((std::vector<int>{6, 6, 6, 6, 50, 50}), Positions()) << "Indoor's defaults: the colours at 144";
+        EXPECT_EQ(50u, InputEffect(kId, channel).dwSharpness);
+        EXPECT_TRUE(TakeEvents().empty());
+    }
+}
+
+// Default with the mode's defaults unread writes nothing and keeps nothing:
+// pressed again once they can be read, it asks for them and writes them.
+TEST_F(StreamPictureDefaultsTest, DefaultWithTheModesDefaultsUnreadWritesNothing) {
+    ASSERT_NE(nullptr, OpenHeld());
+    FaultNextDefaults(EDefaultsFault::Call, 10, 2);
+    ChooseMode(1);
+    ExpectToldOnce(TakeEvents(), "Error: Get effect mode defaults failed.", 10);
+    const NET_DVR_VIDEO_INPUT_EFFECT before = InputEffect(kId, 33);
+
+    simctl::ClearCallLog();
+    W<QPushButton>("m_pbtnPictureDefault")->click();
+    ExpectToldOnce(TakeEvents(), "Error: Get effect mode defaults failed.", 10);
+    EXPECT_EQ(1u, DefaultsReads());
+    EXPECT_EQ(0u, Writes()) << "no single value, no record, no colour levels";
+    EXPECT_EQ(kHeldPositions, Positions());
+    EXPECT_TRUE(ChangedBytes(before, InputEffect(kId, 33)).empty());
+
+    simctl::ClearCallLog();
+    W<QPushButton>("m_pbtnPictureDefault")->click();
+    EXPECT_EQ(1u, DefaultsReads());
+    EXPECT_EQ(50, Slider("m_pSlider_Sharpness")->value());
+    EXPECT_EQ(50u, InputEffect(kId, 33).dwSharpness) << "the device's default, not a made-up one";
+    EXPECT_EQ(50u, InputEffect(kId, 33).dwDenoising);
+    EXPECT_TRUE(TakeEvents().empty());
+}
+
 // ---- the access camera write's answers ----
 
 TEST_F(StreamPicturePageTest, AccessCameraStatusesShowTheirTextsAndSuccessRereadsTheCamera) {
