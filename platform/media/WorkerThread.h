@@ -14,7 +14,8 @@ namespace kelomedia {
 // steps, and the new thread enters it before `body` runs, so that every
 // clock wait there parks it. The thread keeps the worker until `body`
 // returns; where the body leaves it (parked for good, say) is the body's
-// affair. Never null. Join the thread as any other.
+// affair. A null `worker` starts the thread uncounted, entering nothing.
+// Join the thread as any other.
 std::thread StartWorkerThread(WorkerActivityPtr worker, std::function<void()> body);
 
 }  // namespace kelomedia

@@ -30,12 +30,17 @@ void PortDetachAll(const std::vector<std::shared_ptr<CMovraSurface>>& surfaces) 
 
 }  // namespace
 
-CMovraPort::CMovraPort(int id)
-    : m_id(id), m_activity(kelosim::CSimActivity::Instance().NewWorker(false, "player decoding port")) {}
+CMovraPort::CMovraPort(int id) : m_id(id) {}
 
 void CMovraPort::WakeLocked() {
     ++m_wakes;
-    m_activity->Busy();
+    // Only a playing port has a thread to take the work: data fed to a
+    // stopped port, or a seek on it, waits for the next Play, whose thread
+    // starts busy, and marked busy now would leave it busy with no thread
+    // to park it.
+    if (m_playing) {
+        m_activity->Busy();
+    }
     m_wake.notify_all();
 }
 
@@ -56,10 +61,13 @@ bool CMovraPort::IsOpen() {
 
 void CMovraPort::StopThread(std::unique_lock<std::mutex>& lock) {
     ++m_generation;
-    WakeLocked();
+    ++m_wakes;
     if (!m_thread.joinable()) {
         return;
     }
+    // Busy until it has seen the generation move and parked for good.
+    m_activity->Busy();
+    m_wake.notify_all();
     if (std::this_thread::get_id() == m_threadId) {
         // Stopped from one of its own callbacks: the thread holds the port
         // and ends as soon as that callback returns.
@@ -259,14 +267,20 @@ bool CMovraPort::Play(MOVRA_HWND window) {
             m_pacer.Rebase();
             std::shared_ptr<CMovraPort> self = shared_from_this();
             const uint64_t generation = ++m_generation;
-            m_activity->Busy();
-            m_thread = kelomedia::StartWorkerThread(m_activity, [self, generation]() {
-                self->Run(generation);
-                // Nothing more from this thread, unless a newer one plays.
+            // A worker of this thread's own: one stopped from its own
+            // callback runs that callback out beside the next thread, and
+            // its waits there (on the clock, say) would otherwise mark the
+            // next thread's worker busy after it parked, or park it while
+            // it works.
+            std::shared_ptr<kelomedia::IWorkerActivity> worker =
+                kelosim::CSimActivity::Instance().NewWorker(true, "player decoding port");
+            m_activity = worker;
+            m_thread = kelomedia::StartWorkerThread(worker, [self, generation, worker]() {
+                self->Run(generation, worker.get());
+                // Nothing more from this thread; its worker stays with the
+                // port, parked, until a newer thread plays.
                 std::lock_guard<std::mutex> lock(self->m_mutex);
-                if (self->m_generation == generation || !self->m_playing) {
-                    self->m_activity->Park(kelomedia::IWorkerActivity::kNoDeadline);
-                }
+                worker->Park(kelomedia::IWorkerActivity::kNoDeadline);
             });
             m_threadId = m_thread.get_id();
         } else {
@@ -523,7 +537,7 @@ bool CMovraPort::RegisterDrawFun(MOVRA4_DRAW_CB callback, void* user) {
 
 // ---- the decoding thread ----
 
-void CMovraPort::Run(uint64_t generation) {
+void CMovraPort::Run(uint64_t generation, kelomedia::IWorkerActivity* worker) {
     kelomedia::CJpegCodec codec;
     std::vector<std::shared_ptr<std::vector<uint8_t>>> pool;
     CMovraSource::SFrame job;
@@ -554,7 +568,7 @@ void CMovraPort::Run(uint64_t generation) {
                     }
                 }
                 const uint64_t seen = m_wakes;
-                kelomedia::ParkedWaitUntil(m_activity.get(), m_wake, lock, deadline, [&] { return m_wakes != seen; });
+                kelomedia::ParkedWaitUntil(worker, m_wake, lock, deadline, [&] { return m_wakes != seen; });
             }
             job = std::move(m_job);
             m_job = CMovraSource::SFrame();

@@ -104,8 +104,8 @@ private:
     bool CloseSource(CMovraSource::EKind kind);
     bool RequirePlayingLocked();
     // Runs until the port's generation moves on (Stop, or a new Play after
-    // a stop from the port's own callback).
-    void Run(uint64_t generation);
+    // a stop from the port's own callback); `worker` is the thread's own.
+    void Run(uint64_t generation, kelomedia::IWorkerActivity* worker);
     void StopThread(std::unique_lock<std::mutex>& lock);
     void UpdateFecSurfacesLocked() { m_fec.UpdateSurfaces(m_surface); }
     // Hands the decoding thread something to look at, under m_mutex.
@@ -117,8 +117,10 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     uint64_t m_wakes = 0;  // counts WakeLocked, so the thread sees it was woken
-    // Tells the simulated world whether the decoding thread has a frame due.
-    const std::shared_ptr<kelomedia::IWorkerActivity> m_activity;
+    // Tells the simulated world whether the decoding thread has a frame due:
+    // the worker of the newest thread, null before the first Play. Marked
+    // busy only while the port plays, when that thread is there to look.
+    std::shared_ptr<kelomedia::IWorkerActivity> m_activity;
     CMovraSource m_source;
     MOVRA4_FILE_END_CB m_fileEnd = nullptr;
     void* m_fileEndUser = nullptr;

@@ -21,6 +21,7 @@
 #include "HubErrorStore.h"
 #include "LogSearchConfig.h"
 #include "OperationConfigRows.h"
+#include "Public/StreamCfgConvert.h"
 #include "RaidOperator.h"
 #include "RecordAnswer.h"
 #include "RemoteBackUpOperator.h"
@@ -78,6 +79,8 @@ constexpr DWORD kHubSingleVideoEffect = NET_DVR_SET_SINGLE_VIDEO_EFFECT;
 void HubRecordNoMemory() { RecordHubError(0, CYKRemErrorCode::NoMemory); }
 
 void HubRecordSdkError() { RecordHubSdkError(); }
+
+void HubRecordBadParameter() { RecordHubError(0, CYKRemErrorCode::InvalidParameter); }
 
 // The result of one SDK call: `done`, or `failed` with the SDK's error
 // stored as the thread's.
@@ -948,8 +951,15 @@ int CDevConfigUnify::GetDefaultVideoEffect(int count, tagNET_DVR_DEFAULT_VIDEO_C
     if (count < 0 || m_lUserID < 0) {
         return 0;
     }
+    // The buffers below are sized by the count: one past any caller's
+    // meaning would not fit in memory, or would wrap the byte size the SDK
+    // is told.
+    if (static_cast<unsigned int>(count) > kDefaultVideoEffectMost) {
+        HubRecordBadParameter();
+        return 0;
+    }
     // The device answers one status word and one effect per condition: room
-    // for all of them, whatever count a caller passes; the first is handed on.
+    // for all of them; the first is handed on.
     const size_t answers = std::max<size_t>(1, static_cast<size_t>(count));
     std::vector<NET_DVR_VIDEO_EFFECT> effects(answers);
     std::vector<DWORD> states(answers, 0);

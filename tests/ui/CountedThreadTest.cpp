@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <thread>
 
 #include "Public/Base/CCountedThread.h"
 #include "Zul.h"
@@ -77,6 +78,54 @@ TEST_F(CountedThreadTest, ARestartWhileTheLastRunIsOnItsWayOutRunsAgainCounted) 
         thread.wait();
     });
     EXPECT_EQ(2, thread.runs.load());
+}
+
+namespace {
+
+// Its second and later runs hold before their CountedRun until let go, so
+// that a start can land while the run is on its way to its count.
+class HeldBeforeCountThread : public CCountedThread {
+public:
+    std::atomic<int> runs{0};
+    kelotest::CLatch letGo;
+
+protected:
+    void run() override {
+        if (runs.load() > 0) {
+            letGo.Wait();
+        }
+        const CountedRun counted(*this);
+        ++runs;
+    }
+};
+
+}  // namespace
+
+// A start on a running thread does nothing, on a fresh thread as on one
+// that ran before: here the thread's last run passed its count, and the new
+// one has not reached its own yet.
+TEST(CountedThreadStarts, ASecondStartOfARunningThreadReturnsAtOnceAndStartsNothing) {
+    HeldBeforeCountThread thread;
+    thread.start();
+    ASSERT_TRUE(thread.wait(kelotest::kWorkerHangGuardMs));
+    ASSERT_EQ(1, thread.runs.load());
+    thread.start();
+    ASSERT_TRUE(thread.isRunning());
+
+    // The second start on a thread of the test's, so that a start that
+    // waits for the held run cannot hold the test with it.
+    kelotest::CLatch returned;
+    std::thread second([&] {
+        thread.start();
+        returned.Raise();
+    });
+    const bool returnedAtOnce = returned.WaitFor(kelotest::kWorkerHangGuardMs);
+    thread.letGo.Raise();
+    second.join();
+    ASSERT_TRUE(thread.wait(kelotest::kWorkerHangGuardMs));
+    EXPECT_TRUE(returnedAtOnce) << "the second start waited for the run it found";
+    EXPECT_EQ(2, thread.runs.load()) << "one run for the two starts";
+    EXPECT_FALSE(thread.IsCounted());
 }
 
 namespace {

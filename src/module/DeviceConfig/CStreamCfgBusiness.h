@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Public/StreamCfgConvert.h"
 #include "XRNetSDK.h"
 
 namespace Kelo7310 {
@@ -148,7 +149,7 @@ public:
     // record (the statuses say which). A count above
     // kDefaultVideoEffectMost asks nothing: -1, the first status word the
     // SDK's error for a bad parameter.
-    static constexpr DWORD kDefaultVideoEffectMost = 256;
+    static constexpr DWORD kDefaultVideoEffectMost = Kelo7310::kDefaultVideoEffectMost;
     int GetDefaultVideoEffect(LONG login, DWORD count, NET_DVR_DEFAULT_VIDEO_COND* cond, NET_DVR_VIDEO_EFFECT* effect,
                               DWORD* status);
     // The channel travels inside the block.

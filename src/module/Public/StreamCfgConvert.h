@@ -12,6 +12,12 @@
 
 namespace KELO_CORE_NS {
 
+// The most conditions one read of default picture effects asks for: far
+// more than any caller means (one per channel and mode), and few enough
+// that its answer's buffers fit in memory and their byte sizes fit the
+// SDK's 32-bit words.
+inline constexpr unsigned int kDefaultVideoEffectMost = 256;
+
 // A comma-separated list of decimal numbers into out[0], out[1], ...: a
 // value that is negative or not below `count` ends the list unstored; at
 // most `count` values are stored. Returns how many were stored.

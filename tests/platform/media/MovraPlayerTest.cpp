@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -19,6 +21,8 @@
 #include "Movra.h"
 #include "StreamFormat.h"
 #include "TestDir.h"
+#include "ZulWorkers.h"
+#include "sim/AdvanceClock.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimPlayerControl.h"
 
@@ -456,6 +460,102 @@ TEST_F(MovraPlayer, StoppingFromTheLastFramesCallbackSilencesTheFileEnd) {
     EXPECT_EQ(end.calls, 0);
     EXPECT_EQ(shown.Count(), 5);
     EXPECT_TRUE(Movra4_CloseFile(portId));
+}
+
+// Whether every worker of the simulated world comes to rest; the report
+// names those that never did.
+bool WorldComesToRest(std::string* report) {
+    return ZUL_Workers_WaitIdle(ZUL_WORKER_SIMULATED, kelotest::kWorkerHangGuardMs, report);
+}
+
+// Data fed to a port that does not play, or a seek on it, waits for the
+// next Play: no thread is there to take it, so none may be counted at work.
+TEST_F(MovraPlayer, WorkHandedToAPortThatDoesNotPlayLeavesTheWorldAtRest) {
+    kelotest::TestDir dir;
+    const SMediaTestStream stream = MakeMediaTestStream("SN-IDLE", 1, 160, 90, 25, 3, kStartMs);
+    const std::vector<uint8_t> bytes = stream.Joined();
+    const std::string path = dir.File("idle.mp4");
+    ASSERT_TRUE(kelotest::WriteFileBytes(path, std::string(bytes.begin(), bytes.end())));
+    const struct {
+        const char* name;
+        bool file;
+        bool playedBefore;
+    } cases[] = {
+        {"a stream fed before its first play", false, false},
+        {"a stream fed after a stop", false, true},
+        {"a file sought after a stop", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPortHolder port;
+        const int p = port.Get();
+        CDisplayRecorder shown(p);
+        if (c.file) {
+            ASSERT_TRUE(Movra4_OpenFile(p, path.c_str()));
+            ASSERT_TRUE(Movra4_SetDisplayCallBack(p, &CDisplayRecorder::Callback));
+        } else {
+            OpenStreamPort(p, stream, MOVRA4_STREAM_REALTIME);
+        }
+        if (c.playedBefore) {
+            ASSERT_TRUE(Movra4_Play(p, 0));
+            simctl::WaitIdle();
+            ASSERT_TRUE(Movra4_Stop(p));
+        }
+        const int before = shown.Count();
+        if (c.file) {
+            ASSERT_TRUE(Movra4_SetPlayPos(p, 0.0f));
+        } else {
+            ASSERT_TRUE(FeedAll(p, stream));
+        }
+        std::string report;
+        EXPECT_TRUE(WorldComesToRest(&report)) << report;
+
+        // What it was handed is there for the next play.
+        ASSERT_TRUE(Movra4_Play(p, 0));
+        simctl::WaitIdle();
+        EXPECT_EQ(shown.Count(), before + 1);
+        EXPECT_TRUE(Movra4_Stop(p));
+        EXPECT_TRUE(c.file ? Movra4_CloseFile(p) : Movra4_CloseStream(p));
+        EXPECT_TRUE(WorldComesToRest(&report)) << report;
+    }
+}
+
+// A thread stopped from its own display callback runs that callback out
+// beside the thread of the next Play. Its waits there (here for a lock held
+// by another thread, which marks it busy when let go) are its own: once it
+// has ended, the next thread resting counts as the port at rest.
+TEST_F(MovraPlayer, AThreadStoppedFromItsCallbackLeavesTheNextThreadResting) {
+    // Key frames only at the start: the next thread finds none in what is
+    // left and waits for data.
+    const SMediaTestStream stream = MakeMediaTestStream("SN-OVERLAP", 1, 160, 90, 25, 3, kStartMs);
+    CPortHolder port;
+    const int p = port.Get();
+    CDisplayRecorder shown(p);
+    ZUL_CountedRecursiveMutex held;
+    std::unique_lock<ZUL_CountedRecursiveMutex> hold(held);
+    CLatch stopped;
+    shown.SetHook([&]() {
+        if (stopped.Raised()) {
+            return;
+        }
+        Movra4_Stop(p);
+        stopped.Raise();
+        const std::lock_guard<ZUL_CountedRecursiveMutex> letGo(held);
+    });
+    OpenStreamPort(p, stream, MOVRA4_STREAM_REALTIME);
+    ASSERT_TRUE(Movra4_Play(p, 0));
+    ASSERT_TRUE(FeedAll(p, stream));
+    stopped.Wait();
+    simctl::WaitIdle();  // the stopped thread waits for the lock
+    ASSERT_TRUE(Movra4_Play(p, 0));
+    simctl::WaitIdle();  // the new thread waits for data
+    hold.unlock();
+    std::string report;
+    EXPECT_TRUE(WorldComesToRest(&report)) << report;
+    EXPECT_EQ(shown.Count(), 1);
+
+    EXPECT_TRUE(Movra4_Stop(p));
+    EXPECT_TRUE(Movra4_CloseStream(p));
 }
 
 TEST_F(MovraPlayer, FilesThatCannotBePlayedAreRefused) {

@@ -1,5 +1,6 @@
 #include "CDevConfigUnify.h"
 #include "CYKRemErrorCode.h"
+#include "Public/StreamCfgConvert.h"
 
 #include "AccessorTestFixture.h"
 #include "remoteconfig/HttpsCertificateRequest.h"
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <climits>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -309,6 +311,31 @@ TEST_F(HubOperationsTest, DomeDefaultsSendTheChannelInTheirRecord) {
     const auto calls = simctl::CallLog();
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back().detail, "command=3311 size=24");
+}
+
+// A count of default effects past any caller's meaning sizes no buffer by
+// itself: INT_MAX of them would not fit in memory, and the byte size the
+// SDK is told wraps above about 119 million.
+TEST_F(HubOperationsTest, AWildCountOfDefaultEffectsAsksNothingAndSaysWhy) {
+    NET_DVR_DEFAULT_VIDEO_COND condition{};
+    condition.dwSize = sizeof(condition);
+    condition.dwChannel = 1;
+    for (const int count : {INT_MAX, static_cast<int>(YKConfig::kDefaultVideoEffectMost) + 1}) {
+        SCOPED_TRACE(count);
+        NET_DVR_VIDEO_EFFECT effect;
+        std::memset(&effect, 0x11, sizeof(effect));
+        unsigned int status = 99;
+        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 77);
+        simctl::ClearCallLog();
+        EXPECT_EQ(m_hub.GetDefaultVideoEffect(count, &condition, &effect, status), 0);
+        EXPECT_EQ(Error(), Pair(0, CYKRemErrorCode::InvalidParameter));
+        EXPECT_TRUE(simctl::CallLog().empty());
+        EXPECT_EQ(effect.dwBrightValue, 0x11111111u);
+    }
+    NET_DVR_VIDEO_EFFECT effect{};
+    unsigned int status = 99;
+    EXPECT_EQ(m_hub.GetDefaultVideoEffect(1, &condition, &effect, status), 1) << "one is asked";
+    EXPECT_EQ(status, 0u);
 }
 
 TEST_F(HubOperationsTest, AnyEnabledHolidayCounts) {

@@ -1,5 +1,7 @@
 #include "MediaTestStreams.h"
 
+#include <chrono>
+
 #include "sim/AdvanceClock.h"
 
 #include "CFrameSource.h"
@@ -147,6 +149,11 @@ void CLatch::Raise() {
 void CLatch::Wait() {
     std::unique_lock<std::mutex> lock(m_mutex);
     m_cond.wait(lock, [this]() { return m_raised; });
+}
+
+bool CLatch::WaitFor(uint32_t guardMs) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_cond.wait_for(lock, std::chrono::milliseconds(guardMs), [this]() { return m_raised; });
 }
 
 bool CLatch::Raised() {

@@ -94,6 +94,9 @@ class CLatch {
 public:
     void Raise();
     void Wait();
+    // Wait with a hang guard of `guardMs` of real time: false when it passed
+    // unraised.
+    bool WaitFor(uint32_t guardMs);
     bool Raised();
 
 private:

@@ -40,6 +40,10 @@ public:
             lock.unlock();
             wait();
             lock.lock();
+            // That run is over: until the new one reaches its CountedRun, a
+            // second start finds it running and, as on a fresh thread,
+            // starts nothing, instead of waiting that run out too.
+            m_runPassedCount = false;
         }
         if (!isRunning()) {
             m_counted = ZUL_Worker_Create(CountedName(), ZUL_WORKER_PROGRAM, true);
