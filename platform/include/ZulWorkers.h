@@ -83,6 +83,11 @@ ZUL_API uint64_t ZUL_Workers_Wakes();
  * shows of it. */
 ZUL_API std::string ZUL_Workers_NameOfThread(long tid);
 
+/* The state the kernel gives the thread of this process it knows by `tid`:
+ * 'R' runs or waits for a core, 'S' sleeps, 'D' waits for the disk, and so
+ * on; 0 when it tells none (the thread has ended). */
+ZUL_API char ZUL_Thread_KernelState(long tid);
+
 /* The earliest deadline after the present tick of a parked worker of the
  * kinds; ZUL_NO_DEADLINE when none has one. */
 ZUL_API uint64_t ZUL_Workers_NextDeadline(int kinds);

@@ -7,10 +7,89 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace {
+
+// The fields of a /proc stat line after the name, which may hold spaces and
+// parentheses of its own; empty when the file cannot be read.
+std::vector<std::string> ProcStatFields(const char* path) {
+    std::vector<std::string> fields;
+    std::FILE* file = std::fopen(path, "r");
+    if (file == nullptr) {
+        return fields;
+    }
+    char line[1024];
+    const size_t n = std::fread(line, 1, sizeof line - 1, file);
+    std::fclose(file);
+    line[n] = '\0';
+    const char* rest = std::strrchr(line, ')');
+    if (rest == nullptr) {
+        return fields;
+    }
+    ++rest;
+    while (*rest != '\0') {
+        while (*rest == ' ') {
+            ++rest;
+        }
+        const char* end = rest;
+        while (*end != ' ' && *end != '\0' && *end != '\n') {
+            ++end;
+        }
+        if (end == rest) {
+            break;
+        }
+        fields.emplace_back(rest, end);
+        rest = end;
+    }
+    return fields;
+}
+
+// What the kernel says of a worker's thread when a wait for the workers gave
+// up: whether it runs (or waits for a core) or sleeps, and where; and the
+// CPU it has had. A thread blocked on a lock the accounting does not see
+// then reads apart from one starved of cores or of memory.
+std::vector<std::string> ThreadStatFields(long tid) {
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/self/task/%ld/stat", tid);
+    return ProcStatFields(path);
+}
+
+std::string DescribeThread(long tid) {
+    const std::vector<std::string> fields = ThreadStatFields(tid);
+    // After the name: state is the first field, utime and stime the 12th and 13th.
+    if (fields.size() < 13) {
+        return "thread " + std::to_string(tid) + " ended";
+    }
+    std::string text = "thread " + std::to_string(tid) + " " + fields[0];
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/self/task/%ld/wchan", tid);
+    if (std::FILE* file = std::fopen(path, "r")) {
+        char wchan[128] = {};
+        const size_t n = std::fread(wchan, 1, sizeof wchan - 1, file);
+        std::fclose(file);
+        if (n > 0 && std::strcmp(wchan, "0") != 0) {
+            text += std::string(" in ") + wchan;
+        }
+    }
+    const long ticks = std::max(1L, sysconf(_SC_CLK_TCK));
+    const long long cpu = std::atoll(fields[11].c_str()) + std::atoll(fields[12].c_str());
+    text += ", " + std::to_string(cpu * 1000 / ticks) + " ms of CPU";
+    return text;
+}
+
+// The process's major page faults: many of them mean its pages are read back
+// from disk, a machine short of memory.
+std::string DescribeProcess() {
+    const std::vector<std::string> fields = ProcStatFields("/proc/self/stat");
+    // majflt is the 10th field after the name.
+    return fields.size() < 10 ? std::string() : "; " + fields[9] + " major page faults";
+}
 
 class ZulWorker;
 
@@ -141,15 +220,15 @@ bool ZulWorkerRegistry::IdleLocked(int kinds) const {
 std::string ZulWorkerRegistry::DescribeBusyLocked(int kinds) const {
     const uint64_t now = ZUL_GetTimeTick64();
     std::string text = "at clock tick " + std::to_string(now) + " (wall time " + std::to_string(ZUL_GetWallTime()) +
-                       " ms), still busy:";
+                       " ms" + DescribeProcess() + "), still busy:";
     for (const ZulWorker* worker : m_workers) {
         if (!worker->Counts(kinds) || worker->IdleAt(now)) {
             continue;
         }
         uint64_t deadline = 0;
         text += " [" + worker->Name() +
-                (worker->ParkedUntil(&deadline) ? ", woken by its deadline " + std::to_string(deadline) + "]"
-                                                : ", running]");
+                (worker->ParkedUntil(&deadline) ? ", woken by its deadline " + std::to_string(deadline) : ", running") +
+                (worker->Thread() != 0 ? "; " + DescribeThread(worker->Thread()) : std::string()) + "]";
     }
     return text;
 }
@@ -265,6 +344,11 @@ bool ZUL_Workers_WaitIdle(int kinds, uint32_t guardMs, std::string* report, cons
 }
 
 uint64_t ZUL_Workers_NextDeadline(int kinds) { return TheWorkers().NextDeadline(kinds); }
+
+char ZUL_Thread_KernelState(long tid) {
+    const std::vector<std::string> fields = ThreadStatFields(tid);
+    return fields.empty() || fields[0].empty() ? '\0' : fields[0][0];
+}
 
 uint64_t ZUL_Workers_Wakes() { return TheWorkers().Wakes(); }
 

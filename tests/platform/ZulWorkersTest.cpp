@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
+
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "Zul.h"
 #include "ZulWorkers.h"
@@ -44,6 +49,76 @@ TEST_F(ZulWorkers, AWaitForOneKindIgnoresTheOtherAndTheReportNamesTheBusyWorker)
     EXPECT_TRUE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kHangGuardMs, &report)) << report;
     program->Busy();
     EXPECT_FALSE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kReportGuardMs, &report));
+}
+
+namespace {
+
+long ZulTestThreadId() { return static_cast<long>(::syscall(SYS_gettid)); }
+
+// The report of a wait for the workers that gave up, taken until `holds`
+// finds in it what the kernel is to say of a thread that is still on its
+// way there; a thread that never gets there ends the loop at the guard.
+std::string ZulReportOnceItHolds(const std::function<bool(const std::string&)>& holds) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHangGuardMs);
+    std::string report;
+    do {
+        EXPECT_FALSE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kReportGuardMs, &report));
+    } while (!holds(report) && std::chrono::steady_clock::now() < limit);
+    return report;
+}
+
+bool ZulReportHas(const std::string& report, const std::string& text) { return report.find(text) != std::string::npos; }
+
+}  // namespace
+
+// What the kernel says of a busy worker's thread sets a thread blocked on a
+// lock the accounting does not see apart from one that works or waits for a
+// core, and from one whose thread has gone; the process's page faults tell a
+// machine short of memory.
+TEST_F(ZulWorkers, AReportTellsWhatTheKernelSaysOfEachBusyWorkersThread) {
+    std::mutex uncounted;
+    std::unique_lock<std::mutex> held(uncounted);
+    std::atomic<bool> spin{true};
+    std::atomic<long> blockedTid{0};
+    std::atomic<long> spinningTid{0};
+    std::atomic<long> endedTid{0};
+    std::unique_ptr<ZUL_Worker> blocked = ZUL_Worker_Create("blocked worker", ZUL_WORKER_PROGRAM, true);
+    std::unique_ptr<ZUL_Worker> spinning = ZUL_Worker_Create("spinning worker", ZUL_WORKER_PROGRAM, true);
+    std::unique_ptr<ZUL_Worker> ended = ZUL_Worker_Create("ended worker", ZUL_WORKER_PROGRAM, true);
+    std::thread blocker([&] {
+        blocked->Enter();
+        blockedTid = ZulTestThreadId();
+        std::lock_guard<std::mutex> lock(uncounted);
+    });
+    std::thread spinner([&] {
+        spinning->Enter();
+        spinningTid = ZulTestThreadId();
+        while (spin.load()) {
+        }
+    });
+    std::thread ender([&] {
+        ended->Enter();
+        endedTid = ZulTestThreadId();
+    });
+    ender.join();
+
+    const auto thread = [](const std::atomic<long>& tid) { return "thread " + std::to_string(tid.load()); };
+    const std::string report = ZulReportOnceItHolds([&](const std::string& text) {
+        return blockedTid.load() != 0 && spinningTid.load() != 0 && ZulReportHas(text, thread(blockedTid) + " S");
+    });
+    EXPECT_TRUE(ZulReportHas(report, "[blocked worker, running; " + thread(blockedTid) + " S")) << report;
+    EXPECT_TRUE(ZulReportHas(report, "[spinning worker, running; " + thread(spinningTid) + " R")) << report;
+    EXPECT_TRUE(ZulReportHas(report, "[ended worker, running; " + thread(endedTid) + " ended]")) << report;
+    EXPECT_TRUE(ZulReportHas(report, " ms of CPU")) << report;
+    EXPECT_TRUE(ZulReportHas(report, " major page faults), still busy:")) << report;
+    EXPECT_EQ(ZUL_Thread_KernelState(spinningTid), 'R');
+    EXPECT_EQ(ZUL_Thread_KernelState(blockedTid), 'S');
+    EXPECT_EQ(ZUL_Thread_KernelState(endedTid), '\0');
+
+    spin = false;
+    held.unlock();
+    blocker.join();
+    spinner.join();
 }
 
 TEST_F(ZulWorkers, AParkedWorkerCountsBusyOnceTheClockReachesItsDeadline) {

@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cstdio>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <thread>
@@ -54,22 +52,7 @@ long ThreadId() { return static_cast<long>(::syscall(SYS_gettid)); }
 // Whether the thread is running or waiting for a core, as the kernel sees
 // it; a thread blocked on anything (the clock, a lock, a join, a poll) is
 // not. False where the kernel does not say.
-bool ThreadRuns(long tid) {
-    char path[64];
-    std::snprintf(path, sizeof path, "/proc/self/task/%ld/stat", tid);
-    std::FILE* file = std::fopen(path, "r");
-    if (file == nullptr) {
-        return false;
-    }
-    char stat[512];
-    const size_t n = std::fread(stat, 1, sizeof stat - 1, file);
-    std::fclose(file);
-    stat[n] = '\0';
-    // The name in parentheses may hold anything; the state follows the last
-    // closing one.
-    const char* close = std::strrchr(stat, ')');
-    return close != nullptr && close[1] == ' ' && close[2] == 'R';
-}
+bool ThreadRuns(long tid) { return ZUL_Thread_KernelState(tid) == 'R'; }
 
 // How a stepper waits while there is nothing for it to do yet: the call
 // still works (a window of many pages built under the sanitizers works for
