@@ -147,9 +147,8 @@ public:
     // `effect` and `status` each hold `count` entries. 0 with every effect;
     // -1 with none of them when an item was refused or came as part of its
     // record (the statuses say which). A count above
-    // kDefaultVideoEffectMost asks nothing: -1, the first status word the
+    // kDefaultVideoEffectMost (Public/StreamCfgConvert.h) asks nothing: -1, the first status word the
     // SDK's error for a bad parameter.
-    static constexpr DWORD kDefaultVideoEffectMost = Kelo7310::kDefaultVideoEffectMost;
     int GetDefaultVideoEffect(LONG login, DWORD count, NET_DVR_DEFAULT_VIDEO_COND* cond, NET_DVR_VIDEO_EFFECT* effect,
                               DWORD* status);
     // The channel travels inside the block.

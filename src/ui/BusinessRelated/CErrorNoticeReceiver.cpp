@@ -22,7 +22,8 @@ CErrorNoticeReceiver::~CErrorNoticeReceiver() {
 QString CErrorNoticeReceiver::NoticeText(const Kelo7310::CError& error) {
     // The core's texts come in the client's 8-bit code page.
     const QString message = qKelo7310::ConvertToUnicode(error.GetMessage().c_str(), false);
-    if (error.GetFirstLevelCode() == 3 && error.GetSecondLevelCode() == Kelo7310::CSecretKeyGuard::kKeyRefusedCode) {
+    if (error.GetFirstLevelCode() == Kelo7310::CSecretKeyGuard::kTableFailureCode &&
+        error.GetSecondLevelCode() == Kelo7310::CSecretKeyGuard::kKeyRefusedCode) {
         // A password the key at hand may not store: nothing was written, and
         // the text says how to make the key usable.
         return message;

@@ -321,7 +321,7 @@ TEST_F(StreamCfgBusinessTest, AWildCountOfDefaultEffectsAsksNothing) {
     NET_DVR_DEFAULT_VIDEO_COND cond{};
     cond.dwSize = sizeof(cond);
     cond.dwChannel = 1;
-    for (const DWORD count : {DWORD{UINT32_MAX}, CStreamCfgBusiness::kDefaultVideoEffectMost + 1}) {
+    for (const DWORD count : {DWORD{UINT32_MAX}, DWORD{Kelo7310::kDefaultVideoEffectMost} + 1}) {
         SCOPED_TRACE(count);
         NET_DVR_VIDEO_EFFECT effect;
         std::memset(&effect, 0x11, sizeof(effect));

@@ -206,7 +206,7 @@ bool CSecretKeyGuard::Protect(const std::string& clear, const char* table, const
     CStoredSecret::KeyState keyState = CStoredSecret::KeyState::Missing;
     const State state = GuardJudgeAndNotify(&keyState);
     if (state != State::Usable) {
-        return CBaseProcess::RaiseError(CError(3, GuardRefusalText(state, keyState), kKeyRefusedCode));
+        return CBaseProcess::RaiseError(CError(kTableFailureCode, GuardRefusalText(state, keyState), kKeyRefusedCode));
     }
     try {
         stored = CStoredSecret::Protect(clear, GuardContext(table, column));
@@ -214,7 +214,7 @@ bool CSecretKeyGuard::Protect(const std::string& clear, const char* table, const
     } catch (const CStoredSecret::KeyUnavailable& e) {
         // The key file changed since it was judged.
         Forget();
-        return CBaseProcess::RaiseError(CError(3, e.what(), kKeyRefusedCode));
+        return CBaseProcess::RaiseError(CError(kTableFailureCode, e.what(), kKeyRefusedCode));
     }
 }
 

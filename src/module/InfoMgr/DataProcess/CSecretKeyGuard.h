@@ -32,8 +32,8 @@ struct tagStoredPasswordAudit {
 //   key that is gone;
 // - otherwise (the key missing, another key, a damaged, shared or
 //   misplaced key file) no password is written: the write is refused as a
-//   table failure (CError first-level code 3, second level
-//   kKeyRefusedCode) with a text that says what to do.
+//   table failure (CError first-level code kTableFailureCode, second
+//   level kKeyRefusedCode) with a text that says what to do.
 // A password that cannot be revealed reads as empty with its record marked
 // "cannot be revealed"; the table classes never write such a record's
 // password back, so the ciphertext stays for the right key to read. The
@@ -45,6 +45,8 @@ public:
     enum class State { Usable, Mismatch, Missing, WrongSize, NotAFile, Exposed, Unreadable };
 
     static constexpr int kNoticeCode = 7;
+    // The first-level code of the table classes' failures.
+    static constexpr int kTableFailureCode = 3;
     static constexpr int kKeyRefusedCode = -1;
 
     CSecretKeyGuard() = delete;

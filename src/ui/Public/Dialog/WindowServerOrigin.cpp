@@ -30,8 +30,9 @@ std::optional<QPoint> WindowServerOrigin(const QWidget& window) {
     if (id == 0) {
         return std::nullopt;
     }
-    // The toolkit does not hand out its own connection; a short one of ours
-    // only asks, and the answer is the server's either way.
+    // The toolkit's own connection is reached only through its private
+    // headers; a short one of ours only asks, once a show, and the answer is
+    // the server's either way.
     const std::unique_ptr<xcb_connection_t, ConnectionCloser> connection(xcb_connect(nullptr, nullptr));
     if (xcb_connection_has_error(connection.get()) != 0) {
         return std::nullopt;
