@@ -791,28 +791,14 @@ unsigned int ModifyWithATypedPassword(EntryWitness& witness, const std::set<unsi
     if (table == nullptr || devices == nullptr) {
         return 0;
     }
-    // The start-up logins run beside the window. Modify logs the device out
-    // and then changes it, which a logged-in device refuses: a start-up login
-    // of the same device ending in between would drop the change. So where
-    // the passwords are known, a device is taken once its start-up login has
-    // logged it in, and the next cycle is a minute away.
-    const auto startedUp = [&](int row) {
-        return among.empty() ? devices->GetDevice(page->Proxy()->mapToSource(page->Proxy()->index(row, 0)))->IsLogin()
-                             : true;
-    };
-    EXPECT_TRUE(kelotest::AdvanceClockUntil([&] {
-        for (int row = 0; row < page->Proxy()->rowCount(); ++row) {
-            if (startedUp(row)) {
-                return true;
-            }
-        }
-        return false;
-    })) << "a device the start-up logins logged in";
+    // The start-up logins run beside the window, whatever state they are
+    // in: the change logs the device out and is made under one hold, so no
+    // login comes between.
     unsigned int key = 0;
     for (int row = 0; row < page->Proxy()->rowCount() && key == 0; ++row) {
         const QModelIndex cell = page->Proxy()->index(row, 0);
         const unsigned int lsh = devices->GetDevice(page->Proxy()->mapToSource(cell))->GetLSH();
-        if ((among.empty() || among.count(lsh) != 0) && startedUp(row) &&
+        if ((among.empty() || among.count(lsh) != 0) &&
             !Kelo7310::CSingleton<Kelo7310::CWorkStateMgr>::Instance()->IsDeviceWork(lsh)) {
             table->setCurrentIndex(cell);
             table->selectionModel()->select(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
