@@ -10893,6 +10893,10 @@ Settings</translation>
         <translation>The channel of the device did not start coding.</translation>
     </message>
     <message>
+        <source>The client database could not be loaded. The first level error code: %1. The second level error code: %2.</source>
+        <translation>The client database could not be loaded. The first level error code: %1. The second level error code: %2.</translation>
+    </message>
+    <message>
         <source>The data transmitted is incorrect. The data send to equipment or received from the device error.</source>
         <translation>The data transmitted is incorrect. The data send to equipment or received from the device error.</translation>
     </message>
@@ -11031,6 +11035,14 @@ Settings</translation>
     <message>
         <source>The query sql is error.</source>
         <translation>The query sql is error.</translation>
+    </message>
+    <message>
+        <source>The report could not be written to: %1</source>
+        <translation>The report could not be written to: %1</translation>
+    </message>
+    <message>
+        <source>The report is written to: %1</source>
+        <translation>The report is written to: %1</translation>
     </message>
     <message>
         <source>The session is ended.</source>

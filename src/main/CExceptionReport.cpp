@@ -49,7 +49,7 @@ bool CExceptionReport::Write(const std::string& logFolder, const std::string& fi
 }
 
 int CExceptionReport::ReportCError(const Kelo7310::CError& error, const std::string& logFolder,
-                                   const std::string& workState) {
+                                   const std::string& workState, bool loadingDatabase) {
     Kelo7310::MakeFullPathDir(logFolder.c_str());
     if (IsDamagedImage(error.GetFirstLevelCode(), error.GetSecondLevelCode())) {
         ShowMessage(QObject::tr("Database disk image is malformed, try to repair."));
@@ -61,8 +61,26 @@ int CExceptionReport::ReportCError(const Kelo7310::CError& error, const std::str
             KELO_LOG(ERR, "[tq][main]CError[%s]", repairError.toLatin1().constData());
         }
     }
-    Write(logFolder, TimeText(ZUL_GetWallTime() / 1000) + " CError: " + error.GetMessage(), workState);
+    const bool written =
+        Write(logFolder, TimeText(ZUL_GetWallTime() / 1000) + " CError: " + error.GetMessage(), workState);
+    if (loadingDatabase && !IsDamagedImage(error.GetFirstLevelCode(), error.GetSecondLevelCode())) {
+        ShowMessage(
+            LoadFailureText(error.GetFirstLevelCode(), error.GetSecondLevelCode(), logFolder + kFileName, written));
+    }
     return kStatus;
+}
+
+QString CExceptionReport::LoadFailureText(int firstLevel, int secondLevel, const std::string& reportPath,
+                                          bool written) {
+    const QString codes = QObject::tr(
+                              "The client database could not be loaded. The first level error code: %1. "
+                              "The second level error code: %2.")
+                              .arg(firstLevel)
+                              .arg(secondLevel);
+    const QString path = QString::fromLocal8Bit(reportPath.c_str());
+    return codes + QLatin1Char('\n') +
+           (written ? QObject::tr("The report is written to: %1").arg(path)
+                    : QObject::tr("The report could not be written to: %1").arg(path));
 }
 
 int CExceptionReport::ReportBadAlloc(const char* what, const std::string& logFolder, const std::string& workState) {

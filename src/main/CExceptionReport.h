@@ -1,6 +1,8 @@
 #ifndef KELO_MAIN_CEXCEPTIONREPORT_H
 #define KELO_MAIN_CEXCEPTIONREPORT_H
 
+#include <QString>
+
 #include <cstdint>
 #include <string>
 
@@ -30,8 +32,14 @@ public:
     static bool Write(const std::string& logFolder, const std::string& firstLine, const std::string& workState);
 
     // The whole report of a CError or of memory exhaustion, with the repair
-    // offer; gives the status to end with.
-    static int ReportCError(const Kelo7310::CError& error, const std::string& logFolder, const std::string& workState);
+    // offer; gives the status to end with. A load of the database that threw
+    // (rows the managers cannot piece together) would otherwise end every
+    // start without a word: the operator is told, with the codes and where
+    // the report is, and nothing in the database is touched.
+    static int ReportCError(const Kelo7310::CError& error, const std::string& logFolder, const std::string& workState,
+                            bool loadingDatabase = false);
+    // What the window says of a database that could not be loaded.
+    static QString LoadFailureText(int firstLevel, int secondLevel, const std::string& reportPath, bool written);
     static int ReportBadAlloc(const char* what, const std::string& logFolder, const std::string& workState);
 };
 

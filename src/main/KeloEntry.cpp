@@ -69,7 +69,7 @@ bool Broken(CKeloApplication& app) {
     return true;
 }
 
-int Run(CKeloApplication& app, std::string& workState) {
+int Run(CKeloApplication& app, std::string& workState, bool& loadingDatabase) {
     const QString title = qKelo7310::GetWindowTitle();
     if (app.isRunning()) {
         CWarningDlg::ShowMessageInfo(title, QObject::tr("Client is already running."), nullptr);
@@ -82,9 +82,11 @@ int Run(CKeloApplication& app, std::string& workState) {
         return kDeclined;
     }
     try {
+        loadingDatabase = true;
         if (!app.LoadDataBase()) {
             return kDeclined;
         }
+        loadingDatabase = false;
     } catch (const std::logic_error& e) {
         // A closed library that does not start leaves no core to run on.
         CWarningDlg::ShowMessageInfo(title, QString::fromLocal8Bit(e.what()), nullptr);
@@ -151,11 +153,12 @@ int KeloEntry(int argc, char* argv[]) {
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("Utf-8"));
 
     std::string workState;
+    bool loadingDatabase = false;
     int status = 0;
     try {
-        status = Run(app, workState);
+        status = Run(app, workState, loadingDatabase);
     } catch (const Kelo7310::CError& e) {
-        status = CExceptionReport::ReportCError(e, logFolder, workState);
+        status = CExceptionReport::ReportCError(e, logFolder, workState, loadingDatabase);
     } catch (const std::bad_alloc& e) {
         status = CExceptionReport::ReportBadAlloc(e.what(), logFolder, workState);
     }

@@ -24,6 +24,7 @@
 #include "ResourceModel/DeviceModel.h"
 #include "KeloApplication/CKeloApplication.h"
 #include "KeloEntry.h"
+#include "CExceptionReport.h"
 #include "ProcessFolder.h"
 #include "Public/CError.h"
 #include "Public/CErrorImplMgr.h"
@@ -674,6 +675,35 @@ struct ScenarioWithABadField : ::testing::Test {
     }
 };
 
+// The database holds a camera whose channel no device owns: the load throws,
+// and the start says so in a window, names the codes and where the report
+// is, writes the report and ends; the camera's row is still there.
+struct UnloadableDatabase : ::testing::Test {
+    void TestBody() override {
+        const std::string database = Home() + "DerUze.db";
+        const auto cameraRows = [&database] {
+            Kelo7310::CSQLite3Conn conn;
+            conn.Open(database);
+            Kelo7310::CSQLite3Recordset rs;
+            conn.Execute("SELECT COUNT(*) FROM TInfo_Stream WHERE ChannelLSH = 99999", rs);
+            const int rows = rs.m_bEOF ? -1 : rs.GetInt(0);
+            conn.Close();
+            return rows;
+        };
+        ASSERT_EQ(1, cameraRows());
+        EntryWitness witness;
+        EXPECT_EQ(CExceptionReport::kStatus, RunEntry(witness));
+        const std::string report = Home() + "Log/" + CExceptionReport::kFileName;
+        EXPECT_EQ(std::vector<QString>{CExceptionReport::LoadFailureText(4, 0, report, true)}, StartMessages(witness));
+        EXPECT_TRUE(Contains(witness.texts, QStringLiteral("The first level error code: 4.")));
+        EXPECT_TRUE(Contains(witness.texts, QString::fromStdString(report)));
+        const std::string written = kelotest::ReadFileBytes(report);
+        EXPECT_NE(std::string::npos, written.find(" CError: ")) << written;
+        EXPECT_FALSE(witness.splashShown);
+        EXPECT_EQ(1, cameraRows()) << "nothing is deleted";
+    }
+};
+
 // Two worker threads report at once: one message, one close.
 struct TwoWorkerErrors : ::testing::Test {
     void TestBody() override {
@@ -791,28 +821,14 @@ unsigned int ModifyWithATypedPassword(EntryWitness& witness, const std::set<unsi
     if (table == nullptr || devices == nullptr) {
         return 0;
     }
-    // The start-up logins run beside the window. Modify logs the device out
-    // and then changes it, which a logged-in device refuses: a start-up login
-    // of the same device ending in between would drop the change. So where
-    // the passwords are known, a device is taken once its start-up login has
-    // logged it in, and the next cycle is a minute away.
-    const auto startedUp = [&](int row) {
-        return among.empty() ? devices->GetDevice(page->Proxy()->mapToSource(page->Proxy()->index(row, 0)))->IsLogin()
-                             : true;
-    };
-    EXPECT_TRUE(kelotest::AdvanceClockUntil([&] {
-        for (int row = 0; row < page->Proxy()->rowCount(); ++row) {
-            if (startedUp(row)) {
-                return true;
-            }
-        }
-        return false;
-    })) << "a device the start-up logins logged in";
+    // The start-up logins run beside the window, whatever state they are
+    // in: the change logs the device out and is made under one hold, so no
+    // login comes between.
     unsigned int key = 0;
     for (int row = 0; row < page->Proxy()->rowCount() && key == 0; ++row) {
         const QModelIndex cell = page->Proxy()->index(row, 0);
         const unsigned int lsh = devices->GetDevice(page->Proxy()->mapToSource(cell))->GetLSH();
-        if ((among.empty() || among.count(lsh) != 0) && startedUp(row) &&
+        if ((among.empty() || among.count(lsh) != 0) &&
             !Kelo7310::CSingleton<Kelo7310::CWorkStateMgr>::Instance()->IsDeviceWork(lsh)) {
             table->setCurrentIndex(cell);
             table->selectionModel()->select(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -932,6 +948,7 @@ const bool kEntryChildrenRegistered = [] {
         RegisterChild<AutomaticLoginOnTheDemo>("AutomaticLoginOnTheDemo");
         RegisterChild<FirstVisitsShowEveryListsValue>("FirstVisitsShowEveryListsValue");
         RegisterChild<TwoWorkerErrors>("TwoWorkerErrors");
+        RegisterChild<UnloadableDatabase>("UnloadableDatabase");
         RegisterChild<OlderDatabaseIsUpgraded>("OlderDatabaseIsUpgraded");
         RegisterChild<UnreadableDatabaseReplaced>("UnreadableDatabaseReplaced");
         RegisterChild<UnreadableDatabaseWithoutBenchmark>("UnreadableDatabaseWithoutBenchmark");
@@ -1054,6 +1071,21 @@ TEST_F(KeloEntryTest, AScenarioWithABadFieldNamesTheFieldInTheStartBox) {
         m_home.File("Scenario.json"),
         R"({ "devices": [ { "id": "nvr", "address": "192.0.2.10", "deviceType": -2201 } ] })"));
     EXPECT_EQ(0, RunChild("ScenarioWithABadField"));
+}
+
+TEST_F(KeloEntryTest, ADatabaseThatCannotBeLoadedIsToldInAWindowAndReported) {
+    ASSERT_TRUE(BuildDemoSite());
+    {
+        Kelo7310::CSQLite3Conn conn;
+        conn.Open(m_home.File("DerUze.db"));
+        conn.Execute("INSERT INTO TInfo_Group (Name, GroupIndex, Sequence) VALUES ('Orphans', '', 99);");
+        conn.Execute(
+            "INSERT INTO TInfo_Stream (Name, GroupLSH, ChannelLSH, StreamType, Protocol, SMSLSH, "
+            "StreamIndex, IsInAlarm, Sequence) SELECT 'Orphan', MAX(LSH), 99999, 0, 0, -1, '', 0, 0 "
+            "FROM TInfo_Group;");
+        ASSERT_TRUE(conn.Close());
+    }
+    EXPECT_EQ(0, RunChild("UnloadableDatabase"));
 }
 
 // Every row of the device table, each column quoted as SQLite gives it back.

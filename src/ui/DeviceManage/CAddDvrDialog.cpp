@@ -378,14 +378,21 @@ void CAddDvrDialog::OnModifyDVR() {
         if (!CheckInput(input, m_device)) {
             return;
         }
-        m_device->Logout();
+        // The device logs itself out for the change, under the same hold.
         Kelo7310::CHandle<Kelo7310::CDevice>& device = m_device;
         const bool changed = AddDvrReach(
             input, [&device](const auto&... a) { return device->ModifyInPrivateDomainMode(a...); },
             [&device](const auto&... a) { return device->ModifyInIPMode(a...); },
             [&device](const auto&... a) { return device->ModifyInCommonDomainMode(a...); });
         if (!changed) {
-            reject();
+            // Refused where it is stored (a name stored since the checks
+            // above): the operator is told why and may change the form.
+            if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+                service->ShowInformationAtScreenRightBottom(
+                    CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(m_device->GetLastErrorModuleCode(),
+                                                                        m_device->GetLastErrorNumber()),
+                    this, false);
+            }
             return;
         }
         if (!m_device->Login()) {

@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <memory>
+#include <mutex>
+#include <utility>
 
 #include "Alarm/Core/CAlarmMgr.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
@@ -119,7 +121,22 @@ void LoginStorageServerAt(int position) {
     }
 }
 
+std::mutex& TaskEntryHookLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+CLoginDevice::TaskEntryHook& TaskEntryHookSlot() {
+    static CLoginDevice::TaskEntryHook hook;
+    return hook;
+}
+
 }  // namespace
+
+void CLoginDevice::SetTaskEntryHook(TaskEntryHook hook) {
+    std::lock_guard<std::mutex> lock(TaskEntryHookLock());
+    TaskEntryHookSlot() = std::move(hook);
+}
 
 CLoginDevice::CLoginDevice() {
     ZUL_SemCreate(&m_stopSem, 0);
@@ -200,6 +217,14 @@ bool CLoginDevice::IsEmpty(int position) const {
 }
 
 void CLoginDevice::Login(int position) {
+    TaskEntryHook hook;
+    {
+        std::lock_guard<std::mutex> lock(TaskEntryHookLock());
+        hook = TaskEntryHookSlot();
+    }
+    if (hook) {
+        hook(m_kind, position);
+    }
     try {
         if (m_kind == DeviceDVR) {
             LoginRecorderAt(position);

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 #include "Zul.h"
@@ -24,6 +25,13 @@ public:
         DeviceNVR = 1,      // storage servers
         DeviceDecoder = 2,  // nothing to log in; the worker only sleeps
     };
+
+    // Called on the pool thread as a device's or storage server's task
+    // begins, with the worker's kind and the task's position, before the
+    // device is looked at. Process-wide; tests only, installed while no
+    // worker runs.
+    using TaskEntryHook = std::function<void(CDeviceType kind, int position)>;
+    static void SetTaskEntryHook(TaskEntryHook hook);
 
     CLoginDevice();
     ~CLoginDevice();

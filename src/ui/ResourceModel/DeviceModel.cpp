@@ -216,7 +216,7 @@ bool DeviceModel::ModifyByDeviceInfo(const tagDeviceData& data, const QModelInde
         return false;
     }
     try {
-        device->Logout();
+        // The device logs itself out for the change, under the same hold.
         const std::string nameBytes = qKelo7310::ConvertFromUnicodeQString(name, false);
         const std::string userBytes = qKelo7310::ConvertFromUnicodeQString(user, false);
         const std::string addressBytes = qKelo7310::ConvertFromUnicodeQString(address, false);
@@ -231,8 +231,8 @@ bool DeviceModel::ModifyByDeviceInfo(const tagDeviceData& data, const QModelInde
         } else {
             modified = device->ModifyInCommonDomainMode(nameBytes, addressBytes, port, userBytes, passwordBytes, "");
         }
-        // Logged in again either way: a refused change must not leave a
-        // working device offline.
+        // Logged in either way: the activated device was offline, and a
+        // refused change left it as it was.
         device->Login();
         if (!modified) {
             return false;

@@ -6,6 +6,7 @@
 
 #include "DeviceManage/CAddDeviceThread.h"
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "BusinessRelated/CErrorInfoMgr.h"
 #include "ResourceModel/CModelManager.h"
 #include "Alarm/Core/CAlarmMgr.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
@@ -292,7 +293,7 @@ void CAddNvrDialog::OnModifyNVR() {
         if (!CheckInput(input, m_server)) {
             return;
         }
-        m_server->Logout();
+        // The server logs itself out for the change, under the same hold.
         const std::string name = AddNvrText(input.name);
         const std::string address = AddNvrText(input.address);
         const std::string user = AddNvrText(input.userName);
@@ -307,7 +308,14 @@ void CAddNvrDialog::OnModifyNVR() {
             changed = m_server->ModifyInCommonDomainMode(name, address, input.port, user, password);
         }
         if (!changed) {
-            reject();
+            // Refused where it is decided (a server added since the checks
+            // above): the operator is told why and may change the form.
+            if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+                service->ShowInformationAtScreenRightBottom(
+                    CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(m_server->GetLastErrorModuleCode(),
+                                                                        m_server->GetLastErrorNumber()),
+                    this, false);
+            }
             return;
         }
         if (!m_server->Login()) {

@@ -1,7 +1,9 @@
 #ifndef KELO_TESTS_MODULE_INFOMGR_DEVICEMGR_DEVICEFIXTURE_H
 #define KELO_TESTS_MODULE_INFOMGR_DEVICEMGR_DEVICEFIXTURE_H
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -69,6 +71,32 @@ public:
 private:
     Kelo7310::CHandle<T> m_handle;
     const T* m_object;
+};
+
+// Runs an action, once, on the thread that publishes a state to the
+// observers of a handle, while the state is published.
+template <class T>
+class OnState : public Kelo7310::CObserver {
+public:
+    OnState(const Kelo7310::CHandle<T>& handle, int state, std::function<void()> action)
+        : m_handle(handle), m_object(handle.CurrentLink()), m_state(state), m_action(std::move(action)) {
+        RegisterWith(m_handle.GetObservable());
+    }
+    ~OnState() override { UnregisterWith(m_handle.GetObservable()); }
+    void Update() override {
+        if (!m_done && !m_handle.Empty() && m_object->GetState() == m_state) {
+            m_done = true;
+            m_action();
+        }
+    }
+    bool Done() const { return m_done; }
+
+private:
+    Kelo7310::CHandle<T> m_handle;
+    const T* m_object;
+    int m_state;
+    std::function<void()> m_action;
+    bool m_done = false;
 };
 
 class DeviceFixture : public SimDBFixture {

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "DeviceManage/CAddDvrDialog.h"
+#include "LoginDevice/CLoginDevice.h"
 #include "Public/ClientConfig.h"
 #include "Public/ClientConfigMgr.h"
 #include "PreviewEx/CWorkState.h"
@@ -26,6 +27,7 @@
 #include "TestDir.h"
 #include "orbis/QtOrbis.h"
 #include "sim/AdvanceClock.h"
+#include "sim/CountedHold.h"
 
 namespace kelotest {
 namespace {
@@ -252,8 +254,8 @@ TEST_F(AddDvrDialogTest, ModifyRefusals) {
     EXPECT_EQ(8000, m_recorder->GetDeviceData().Port);
 
     // The change is refused where it is stored: a stored device the list
-    // has not loaded has the name. The dialog ends Rejected and the device
-    // stays logged out.
+    // has not loaded has the name. The refusal is told, the dialog stays
+    // open and the device is left as it was, logged in.
     Kelo7310::tagDeviceData ghost;
     std::strcpy(ghost.Name, "ghost");
     std::strcpy(ghost.Address, "203.0.113.1");
@@ -265,10 +267,91 @@ TEST_F(AddDvrDialogTest, ModifyRefusals) {
     CAddDvrDialog clash(camera, nullptr);
     Field(clash, "m_pNickNameLEdit")->setText("ghost");
     EXPECT_EQ(QString(), Confirm(clash));
-    EXPECT_EQ(QDialog::Rejected, clash.result());
-    EXPECT_FALSE(camera->IsLogin());
+    EXPECT_EQ(-1, clash.result()) << "stays open";
+    EXPECT_EQ(std::vector<QString>{"Error code is 65797.Device name can not be repeated, or Device address and port "
+                                   "number can not be repeated."},
+              m_toasts);
+    m_toasts.clear();
+    EXPECT_TRUE(camera->IsLogin());
     EXPECT_EQ("cam1", camera->GetName());
-    EXPECT_EQ(std::vector<QString>{}, Reported());
+    EXPECT_EQ(std::vector<QString>{}, Reported()) << "nothing else";
+
+    // The name server form the same, by its own words.
+    clash.DomainStateChanged(CAddDvrDialog::DomainPrivate);
+    Field<QCheckBox>(clash, "m_pCheckDNS")->setChecked(true);
+    Field<QRadioButton>(clash, "m_pRadioBtnIPServer")->click();
+    Fill(clash, {"ghost", "192.0.2.70", "", "admin", "Pass1234"});
+    Field(clash, "m_pDSLEdit")->setText("site-b");
+    EXPECT_EQ(QString(), Confirm(clash));
+    EXPECT_EQ(-1, clash.result()) << "stays open";
+    EXPECT_EQ(std::vector<QString>{"Error code is 65798.Device name can not be repeated, or Device identifier can "
+                                   "not be repeated."},
+              m_toasts);
+    m_toasts.clear();
+    EXPECT_TRUE(camera->IsLogin());
+    EXPECT_EQ(Kelo7310::LoginType::IPAddress, camera->GetDeviceData().LoginType);
+}
+
+// A login worker's task for the device begins before the change and is held
+// there; it is let go once the change has logged the device out, so it finds
+// the device logged out and logs it in. It cannot come between the logout
+// and the change: the change is stored and the device ends logged in with
+// its new settings, never again at the old ones.
+TEST_F(AddDvrDialogTest, ALoginWorkerLetGoAtTheLogoutLogsInWithTheChange) {
+    const struct Case {
+        const char* name;
+        bool privateDomain;
+        const char* address;
+        const char* loginAddress;
+    } cases[] = {
+        {"moved", false, "192.0.2.22", "192.0.2.22"},
+        {"by-server", true, "192.0.2.70", "192.0.2.11"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CHandle<Kelo7310::CDevice> camera = AddByIP((std::string(c.name) + "-old").c_str(), "192.0.2.21");
+        ASSERT_TRUE(camera->Login());
+        ASSERT_TRUE(Devices()->AddDevice(camera, true));
+        const int position = Mgr()->FindDeviceIndex(camera);
+        CountedHold hold;
+        CLoginDevice::SetTaskEntryHook([&hold, position](CLoginDevice::CDeviceType kind, int at) {
+            if (kind == CLoginDevice::DeviceDVR && at == position) {
+                hold.Wait();
+            }
+        });
+        CLoginDevice worker;
+        ASSERT_TRUE(worker.LoginAll(CLoginDevice::DeviceDVR));
+        ASSERT_TRUE(kelotest::AdvanceClockUntil([&hold] { return hold.Arrived() == 1; }));
+        simctl::ClearCallLog();
+        OnState<Kelo7310::CDevice> letGo(camera, Kelo7310::CObservableDevice::StateLogout, [&hold] { hold.Release(); });
+
+        CAddDvrDialog dialog(camera, nullptr);
+        if (c.privateDomain) {
+            Field<QCheckBox>(dialog, "m_pCheckDNS")->setChecked(true);
+            Field<QRadioButton>(dialog, "m_pRadioBtnIPServer")->click();
+            Field(dialog, "m_pDSLEdit")->setText("site-b");
+        }
+        Fill(dialog, {c.name, c.address, "8000", "admin", "Pass1234"});
+        EXPECT_EQ(QString(), Confirm(dialog));
+        EXPECT_EQ(QDialog::Accepted, dialog.result());
+        EXPECT_TRUE(letGo.Done());
+        EXPECT_TRUE(kelotest::AdvanceClockUntil([&worker] { return worker.AllFlagsDone(); }));
+
+        Kelo7310::tagDeviceData stored;
+        ASSERT_TRUE(Kelo7310::CDeviceDataProcess::SelectByLSH(stored, camera->GetLSH()));
+        EXPECT_EQ(c.name, std::string(stored.Name));
+        EXPECT_EQ(c.privateDomain ? Kelo7310::LoginType::PrivateDomain : Kelo7310::LoginType::IPAddress,
+                  stored.LoginType);
+        EXPECT_EQ(c.address, std::string(c.privateDomain ? stored.IPServerAddr : stored.Address));
+        EXPECT_TRUE(camera->IsLogin());
+        EXPECT_EQ(c.loginAddress, camera->GetLoginAddress());
+        for (const simctl::CallRecord& call : simctl::CallLog()) {
+            EXPECT_FALSE(call.function == "NET_DVR_Login_V30" && call.detail.find("192.0.2.21") != std::string::npos)
+                << "logged in with the old settings: " << call.detail;
+        }
+        EXPECT_TRUE(kelotest::AdvanceClockDuring([&worker] { worker.StopLoginAll(); }));
+        CLoginDevice::SetTaskEntryHook(nullptr);
+    }
 }
 
 TEST_F(AddDvrDialogTest, PrivateDomainLayoutAndDefaultServer) {

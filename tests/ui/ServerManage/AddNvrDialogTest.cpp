@@ -7,10 +7,12 @@
 #include <QSettings>
 
 #include "Alarm/Core/CAlarmMgr.h"
+#include "LoginDevice/CLoginDevice.h"
 #include "ServerManage/CAddNvrDialog.h"
 #include "ServerManage/CNVRManage.h"
 #include "ServerPagesFixture.h"
 #include "sim/AdvanceClock.h"
+#include "sim/CountedHold.h"
 
 namespace kelotest {
 namespace {
@@ -220,6 +222,47 @@ TEST_F(AddNvrDialogTest, ModifyLogsOutChangesAndRemembers) {
     const QSettings file(QSettings::NativeFormat, QSettings::UserScope, "Temporary", QString());
     EXPECT_TRUE(file.contains("NVR/Password"));
     EXPECT_FALSE(file.value("NVR/Password").toString().contains("Demo12345"));
+}
+
+// A login worker's task for the server begins before the change and is held
+// there; it is let go once the change has logged the server out, and runs to
+// its end before the dialog goes on. It finds the change made: the server is
+// stored and logged in with its new settings, never again at the old ones.
+TEST_F(AddNvrDialogTest, ALoginWorkerLetGoAtTheLogoutLogsInWithTheChange) {
+    const CHandle<CNVR> server = Listed("demo", "192.0.2.50");
+    ASSERT_TRUE(server->Login());
+    CountedHold hold;
+    CLoginDevice::SetTaskEntryHook([&hold](CLoginDevice::CDeviceType kind, int) {
+        if (kind == CLoginDevice::DeviceNVR) {
+            hold.Wait();
+        }
+    });
+    CLoginDevice worker;
+    ASSERT_TRUE(worker.LoginAll(CLoginDevice::DeviceNVR));
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&hold] { return hold.Arrived() == 1; }));
+    simctl::ClearCallLog();
+    bool ended = false;
+    OnState<CNVR> letGo(server, Kelo7310::CObservableNVR::StateLogout, [&] {
+        hold.Release();
+        ended = kelotest::AdvanceClockUntil([&worker] { return worker.AllFlagsDone(); });
+    });
+
+    CAddNvrDialog dialog(server, nullptr);
+    const QString password = QString::fromUtf8("Pässwört1");
+    Fill(dialog, {"moved", "192.0.2.52", "8000", "admin", ""});
+    Field(dialog, "m_pPasswordLEdit")->setText(password);
+    EXPECT_EQ(QString(), Confirm(dialog));
+    EXPECT_EQ(QDialog::Accepted, dialog.result());
+    EXPECT_TRUE(ended) << "the worker's task ran in between";
+    EXPECT_EQ(1, Count("SELECT COUNT(*) FROM TInfo_NVR WHERE Name = 'moved' AND Address = '192.0.2.52'"));
+    EXPECT_TRUE(server->IsLogin());
+    EXPECT_EQ("KS-SS16-INTL", server->GetIdentifier());
+    for (const simctl::CallRecord& call : simctl::CallLog()) {
+        EXPECT_FALSE(call.function == "NET_DVR_Login_V30" && call.detail.find("192.0.2.50") != std::string::npos)
+            << "logged in with the old settings: " << call.detail;
+    }
+    EXPECT_TRUE(kelotest::AdvanceClockDuring([&worker] { worker.StopLoginAll(); }));
+    CLoginDevice::SetTaskEntryHook(nullptr);
 }
 
 // A password that is not ASCII reaches the server as its UTF-8 bytes (the

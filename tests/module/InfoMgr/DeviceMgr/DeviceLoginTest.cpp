@@ -1,6 +1,7 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <functional>
 
 #include "module/DeviceFixture.h"
 #include "InfoMgr/DataProcess/CSQLite3Conn.h"
@@ -130,12 +131,38 @@ TEST_F(DeviceLoginTest, Modification) {
     CHandle<CDevice> device = AddByIP("d", "192.0.2.10");
     ASSERT_FALSE(AddByIP("other", "192.0.2.40").Empty());
     ASSERT_TRUE(device->Login());
-    EXPECT_FALSE(device->ModifyInIPMode("d", "192.0.2.10", 8000, "admin", "Pass1234", "")) << "logged in";
-    EXPECT_TRUE(device->ModifyInPrivateDomainMode("d", "admin", "Pass1234", "192.0.2.70", 7071, "site-b",
-                                                  LoginType::PrivateDomain, ""))
-        << "allowed while logged in";
+    StateLog<CDevice> states(device);
+    // A refusal leaves a logged-in device as it is and says why.
+    EXPECT_FALSE(device->ModifyInIPMode("other", "192.0.2.10", 8000, "admin", "Pass1234", ""));
+    EXPECT_EQ(device->GetLastErrorCode(), DeviceError(CDevice::ErrorAddressRepeated));
     EXPECT_FALSE(device->ModifyInPrivateDomainMode("d", "admin", "Pass1234", "192.0.2.70", 7071, "site-b",
                                                    LoginType::CommonDomain, ""));
+    EXPECT_EQ(device->GetLastErrorCode(), DeviceError(CDevice::ErrorInvalidParam));
+    EXPECT_TRUE(device->IsLogin());
+    EXPECT_TRUE(states.states.empty());
+    // Every form of the change logs the device out itself, so that the
+    // device is never left on a connection its record no longer describes.
+    const struct {
+        const char* what;
+        std::function<bool()> modify;
+    } forms[] = {
+        {"address", [&] { return device->ModifyInIPMode("d", "192.0.2.10", 8000, "admin", "Pass1234", ""); }},
+        {"name server",
+         [&] {
+             return device->ModifyInPrivateDomainMode("d", "admin", "Pass1234", "192.0.2.70", 7071, "site-b",
+                                                      LoginType::PrivateDomain, "");
+         }},
+    };
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.what);
+        ASSERT_TRUE(device->Login());
+        states.states.clear();
+        EXPECT_TRUE(form.modify());
+        EXPECT_FALSE(device->IsLogin());
+        EXPECT_EQ(states.states, (std::vector<int>{CObservableDevice::StatePreLogout, CObservableDevice::StateLogout}));
+    }
+    ASSERT_TRUE(device->Login()) << "through the name server";
+    EXPECT_EQ(device->GetLoginAddress(), "192.0.2.11");
     device->Logout();
     EXPECT_TRUE(device->ModifyInIPMode("d", "192.0.2.10", 8000, "admin", "Pass1234", "")) << "its own name";
     EXPECT_FALSE(device->ModifyInIPMode("other", "192.0.2.10", 8000, "admin", "Pass1234", ""));

@@ -6,6 +6,7 @@
 
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "Public/CError.h"
+#include "Public/CErrorMgr.h"
 #include "Public/CObserver.h"
 #include "Public/CSingleton.h"
 #include "module/SimDBFixture.h"
@@ -208,11 +209,27 @@ TEST_F(NVRMgrTest, ModifyRulesAndCheckTime) {
     EXPECT_FALSE(two->ModifyInIPMode("two", "192.0.2.50", 8000, "admin", "Pass1234")) << "address of another";
     EXPECT_TRUE(two->ModifyInIPMode("two", "192.0.2.52", 8002, "admin", "Pass1234")) << "its own values";
 
+    EXPECT_EQ(two->GetLastErrorCode(),
+              Kelo7310::CErrorMgr::CreateErrorCode(Kelo7310::CErrorMgr::EMM_INFOMGR, Kelo7310::CErrorMgr::EMS_CLIENT,
+                                                   CNVR::ErrorAddressRepeated))
+        << "the last refusal says why";
+
+    // Each form of the change logs a logged-in server out itself.
     ASSERT_TRUE(one->Login());
-    EXPECT_FALSE(one->ModifyInIPMode("renamed", "192.0.2.50", 8000, "admin", "Pass1234")) << "logged in";
-    EXPECT_EQ(one->GetName(), "one");
-    EXPECT_TRUE(one->ModifyInPrivateDomainMode("renamed", 8000, "admin", "Pass1234", "192.0.2.70", "id"));
+    EXPECT_TRUE(one->ModifyInIPMode("renamed", "192.0.2.50", 8000, "admin", "Pass1234"));
+    EXPECT_FALSE(one->IsLogin());
     EXPECT_EQ(one->GetName(), "renamed");
+    ASSERT_TRUE(one->Login());
+    EXPECT_FALSE(one->ModifyInPrivateDomainMode("two", 8000, "admin", "Pass1234", "192.0.2.70", "id"));
+    EXPECT_TRUE(one->IsLogin()) << "a refusal leaves it as it is";
+    EXPECT_EQ(one->GetLastErrorCode(),
+              Kelo7310::CErrorMgr::CreateErrorCode(Kelo7310::CErrorMgr::EMM_INFOMGR, Kelo7310::CErrorMgr::EMS_CLIENT,
+                                                   CNVR::ErrorIdentifierRepeated));
+    EXPECT_TRUE(one->ModifyInPrivateDomainMode("renamed", 8000, "admin", "Pass1234", "192.0.2.70", "id"));
+    EXPECT_FALSE(one->IsLogin());
+    EXPECT_EQ(one->GetLoginType(), Kelo7310::LoginType::PrivateDomain);
+    ASSERT_TRUE(one->ModifyInIPMode("renamed", "192.0.2.50", 8000, "admin", "Pass1234"));
+    ASSERT_TRUE(one->Login());
 
     EXPECT_TRUE(one->CheckTime());
     EXPECT_FALSE(Mgr()->CheckTimeAll()) << "the second server is logged out";

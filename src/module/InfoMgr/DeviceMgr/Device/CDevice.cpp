@@ -348,6 +348,10 @@ void CDevice::GetDiskInfoFormSDK(LONG userId) {
 
 void CDevice::Logout() {
     std::unique_lock<std::shared_mutex> loginLock(m_loginMutex);
+    LogoutLocked();
+}
+
+void CDevice::LogoutLocked() {
     NotifyObservers(StatePreLogout);
     if (!IsLogin()) {
         return;
@@ -385,16 +389,20 @@ bool CDevice::ModifyInCommonDomainMode(const std::string& name, const std::strin
 bool CDevice::ModifyInIPOrComDomain(const std::string& name, const std::string& address, unsigned short port,
                                     const std::string& user, const std::string& password, const std::string& multicast,
                                     LoginType::Type type) {
+    // The logout and the change under one hold: a login worker that saw the
+    // device logged out would otherwise log it in between with the old
+    // settings, and the change would then be refused or stored beside a
+    // connection it does not describe.
     std::unique_lock<std::shared_mutex> loginLock(m_loginMutex);
-    ChannelLock lock(m_channelMutex);
-    if (IsLogin() || name.empty() || address.empty() || user.empty()) {
-        return false;
+    if (name.empty() || address.empty() || user.empty()) {
+        return RefuseModify(ErrorInvalidParam);
     }
     const unsigned int lsh = GetLSH();
     if (CDeviceDataProcess::IsNameExistWithoutLSH(name.substr(0, 64), lsh) ||
         CDeviceDataProcess::IsAddressPortExistWithoutLSH(address.substr(0, 64), port, lsh)) {
-        return false;
+        return RefuseModify(ErrorAddressRepeated);
     }
+    LogoutLocked();
     {
         std::unique_lock<std::shared_mutex> dataLock(m_dataMutex);
         CopyFieldText(m_data.IPServerAddr, std::string());
@@ -416,14 +424,14 @@ bool CDevice::ModifyInPrivateDomainMode(const std::string& name, const std::stri
                                         const std::string& identifier, LoginType::Type type,
                                         const std::string& multicast) {
     std::unique_lock<std::shared_mutex> loginLock(m_loginMutex);
-    ChannelLock lock(m_channelMutex);
     if (name.empty() || user.empty() || serverAddr.empty() || identifier.empty() ||
         (type != LoginType::PrivateDomain && type != LoginType::DynamicDomain)) {
-        return false;
+        return RefuseModify(ErrorInvalidParam);
     }
     if (CDeviceDataProcess::IsNameExistWithoutLSH(name.substr(0, 64), GetLSH())) {
-        return false;
+        return RefuseModify(ErrorIdentifierRepeated);
     }
+    LogoutLocked();
     {
         std::unique_lock<std::shared_mutex> dataLock(m_dataMutex);
         CopyFieldText(m_data.Address, std::string());
@@ -439,6 +447,11 @@ bool CDevice::ModifyInPrivateDomainMode(const std::string& name, const std::stri
     }
     SaveData();
     return true;
+}
+
+bool CDevice::RefuseModify(unsigned int code) {
+    SetLastErrorCode(CErrorMgr::EMM_INFOMGR, CErrorMgr::EMS_CLIENT, code);
+    return false;
 }
 
 // ---- clock, work state, voice ----

@@ -72,16 +72,18 @@ public:
     // StateLogout.
     void Logout();
 
-    // Refused (false, no error) while logged in, for an empty name, address
-    // or user, and when another stored device has the name, or the address
-    // and port.
+    // A modification logs the device out and changes it under one hold of
+    // the login lock, so no login comes between; the caller logs it in
+    // again. Refused (false, the device untouched) for an empty name,
+    // address or user (65796), and when another stored device has the
+    // name, or the address and port (65797).
     bool ModifyInIPMode(const std::string& name, const std::string& address, unsigned short port,
                         const std::string& user, const std::string& password, const std::string& multicast);
     bool ModifyInCommonDomainMode(const std::string& name, const std::string& address, unsigned short port,
                                   const std::string& user, const std::string& password, const std::string& multicast);
-    // Refused for an empty name, user, address server or identifier, a type
-    // other than 2 or 3, or a name another stored device has; allowed while
-    // logged in.
+    // The same; refused for an empty name, user, address server or
+    // identifier, a type other than 2 or 3 (65796), or a name another stored
+    // device has (65798).
     bool ModifyInPrivateDomainMode(const std::string& name, const std::string& user, const std::string& password,
                                    const std::string& serverAddr, unsigned short serverPort,
                                    const std::string& identifier, LoginType::Type type, const std::string& multicast);
@@ -154,6 +156,10 @@ private:
     LONG LoginByType(ChannelLock& lock, const tagDeviceData& data, NET_DVR_DEVICEINFO_V30& info,
                      std::string& loginAddress, std::string& serverAnswer, WORD& serverPort);
     bool LoginFailed(ChannelLock& lock);
+    // Logout's work, the login lock held by the caller.
+    void LogoutLocked();
+    // A refused modification: the last error says why.
+    bool RefuseModify(unsigned int code);
     bool ModifyInIPOrComDomain(const std::string& name, const std::string& address, unsigned short port,
                                const std::string& user, const std::string& password, const std::string& multicast,
                                LoginType::Type type);

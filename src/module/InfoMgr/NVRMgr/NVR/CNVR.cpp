@@ -1,6 +1,7 @@
 #include "InfoMgr/NVRMgr/NVR/CNVR.h"
 
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "InfoMgr/DataProcess/DataProcessUtility.h"
@@ -155,18 +156,53 @@ void CNVR::Logout() {
     bool ended = false;
     {
         std::lock_guard<std::recursive_mutex> lock(m_mutex);
-        const LONG userId = GetUserID();
-        if (userId >= 0) {
-            NET_DVR_Logout_V30(userId);
-            m_lUserID.store(-1, std::memory_order_release);
-            m_nStartDChan.store(GetStartChan(), std::memory_order_release);
-            m_nIPChanNum.store(0, std::memory_order_release);
-            ended = true;
-        }
+        ended = LogoutLocked();
     }
     if (ended) {
         NotifyObservers(StateLogout);
     }
+}
+
+bool CNVR::LogoutLocked() {
+    const LONG userId = GetUserID();
+    if (userId < 0) {
+        return false;
+    }
+    NET_DVR_Logout_V30(userId);
+    m_lUserID.store(-1, std::memory_order_release);
+    m_nStartDChan.store(GetStartChan(), std::memory_order_release);
+    m_nIPChanNum.store(0, std::memory_order_release);
+    return true;
+}
+
+bool CNVR::RefuseModify(unsigned int code) {
+    SetLastErrorCode(CErrorMgr::EMM_INFOMGR, CErrorMgr::EMS_CLIENT, code);
+    return false;
+}
+
+bool CNVR::ApplyModify(const std::function<void(tagNVRData&)>& change) {
+    // Told before the hold, as a logout tells it: observers are never called
+    // with the login lock held.
+    NotifyObservers(StatePreLogout);
+    bool ended = false;
+    {
+        // The logout and the change under one hold: a login in between would
+        // use the old settings and the change would be refused or stored
+        // beside a connection it does not describe.
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        ended = LogoutLocked();
+        tagNVRData saved;
+        {
+            std::unique_lock<std::shared_mutex> dataLock(m_dataMutex);
+            change(m_data);
+            saved = m_data;
+        }
+        CNVRDataProcess::Update(saved);
+    }
+    if (ended) {
+        NotifyObservers(StateLogout);
+    }
+    return true;
 }
 
 bool CNVR::ModifyInIPMode(const std::string& name, const std::string& address, unsigned short port,
@@ -182,7 +218,7 @@ bool CNVR::ModifyInCommonDomainMode(const std::string& name, const std::string& 
 bool CNVR::ModifyInIPOrComDomain(const std::string& name, const std::string& address, unsigned short port,
                                  const std::string& user, const std::string& password, LoginType::Type type) {
     if (name.empty() || address.empty() || user.empty()) {
-        return false;
+        return RefuseModify(ErrorInvalidParam);
     }
     const unsigned int lsh = GetLSH();
     // Asked before the login lock: the manager's lock comes first.
@@ -192,53 +228,38 @@ bool CNVR::ModifyInIPOrComDomain(const std::string& name, const std::string& add
         },
         lsh);
     if (taken) {
-        return false;
+        return RefuseModify(ErrorAddressRepeated);
     }
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    if (IsLogin()) {
-        return false;
-    }
-    tagNVRData saved;
-    {
-        std::unique_lock<std::shared_mutex> dataLock(m_dataMutex);
-        CopyFieldText(m_data.Name, name);
-        CopyFieldText(m_data.Address, address);
-        m_data.Port = port;
-        CopyFieldText(m_data.UserName, user);
-        CopyFieldText(m_data.UserPwd, password);
-        m_data.LoginType = type;
-        saved = m_data;
-    }
-    CNVRDataProcess::Update(saved);
-    return true;
+    return ApplyModify([&](tagNVRData& data) {
+        CopyFieldText(data.Name, name);
+        CopyFieldText(data.Address, address);
+        data.Port = port;
+        CopyFieldText(data.UserName, user);
+        CopyFieldText(data.UserPwd, password);
+        data.LoginType = type;
+    });
 }
 
 bool CNVR::ModifyInPrivateDomainMode(const std::string& name, unsigned short port, const std::string& user,
                                      const std::string& password, const std::string& ipServerAddr,
                                      const std::string& idForLoginIPServer) {
     if (name.empty() || user.empty() || ipServerAddr.empty() || idForLoginIPServer.empty()) {
-        return false;
+        return RefuseModify(ErrorInvalidParam);
     }
     const bool taken = CSingleton<CNVRMgr>::Instance()->IsCondition(
         [&](const tagNVRData& other) { return SameText64(other.Name, name); }, GetLSH());
     if (taken) {
-        return false;
+        return RefuseModify(ErrorIdentifierRepeated);
     }
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    tagNVRData saved;
-    {
-        std::unique_lock<std::shared_mutex> dataLock(m_dataMutex);
-        CopyFieldText(m_data.Name, name);
-        m_data.Port = port;
-        CopyFieldText(m_data.UserName, user);
-        CopyFieldText(m_data.UserPwd, password);
-        CopyFieldText(m_data.IPServerAddr, ipServerAddr);
-        CopyFieldText(m_data.IDForLoginIPServer, idForLoginIPServer);
-        m_data.LoginType = LoginType::PrivateDomain;
-        saved = m_data;
-    }
-    CNVRDataProcess::Update(saved);
-    return true;
+    return ApplyModify([&](tagNVRData& data) {
+        CopyFieldText(data.Name, name);
+        data.Port = port;
+        CopyFieldText(data.UserName, user);
+        CopyFieldText(data.UserPwd, password);
+        CopyFieldText(data.IPServerAddr, ipServerAddr);
+        CopyFieldText(data.IDForLoginIPServer, idForLoginIPServer);
+        data.LoginType = LoginType::PrivateDomain;
+    });
 }
 
 bool CNVR::CheckTime() const {

@@ -2,6 +2,7 @@
 #define KELO_MODULE_INFOMGR_NVRMGR_NVR_CNVR_H
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <shared_mutex>
 #include <string>
@@ -27,6 +28,9 @@ public:
     // Last-error numbers of the client's own (source 0).
     enum ErrorCode : unsigned int {
         ErrorDNSFailed = 0x50102,
+        ErrorInvalidParam = 0x50104,
+        ErrorAddressRepeated = 0x50105,
+        ErrorIdentifierRepeated = 0x50106,
         ErrorNotNVR = 0x50109,
         ErrorNVRExist = 0x5010A,
     };
@@ -50,14 +54,17 @@ public:
     // StateLogout.
     void Logout();
 
-    // Refused (false) while logged in, for an empty name, address or user,
-    // and when another server has the name, or the address and port.
+    // A modification logs the server out and changes it under one hold of
+    // the login lock, so no login comes between; the caller logs it in
+    // again. Refused (false, the server untouched, the last error set) for
+    // an empty name, address or user (0x50104), and when another server has
+    // the name, or the address and port (0x50105).
     bool ModifyInIPMode(const std::string& name, const std::string& address, unsigned short port,
                         const std::string& user, const std::string& password);
     bool ModifyInCommonDomainMode(const std::string& name, const std::string& address, unsigned short port,
                                   const std::string& user, const std::string& password);
-    // Refused for an empty name, user, name server or identifier and when
-    // another server has the name; accepted while logged in.
+    // The same; refused for an empty name, user, name server or identifier
+    // (0x50104) and when another server has the name (0x50106).
     bool ModifyInPrivateDomainMode(const std::string& name, unsigned short port, const std::string& user,
                                    const std::string& password, const std::string& ipServerAddr,
                                    const std::string& idForLoginIPServer);
@@ -93,6 +100,12 @@ private:
     // Ends a login that was made but is not taken (wrong type, duplicate,
     // unreadable configuration).
     void UndoLogin(LONG userId);
+    // Logout's work, the login lock held; true when a login was ended.
+    bool LogoutLocked();
+    bool RefuseModify(unsigned int code);
+    // Logs out and applies the change to the record, then saves it, under
+    // one hold of the login lock.
+    bool ApplyModify(const std::function<void(tagNVRData&)>& change);
 
     mutable std::recursive_mutex m_mutex;  // the login lock
     mutable std::shared_mutex m_dataMutex;
