@@ -459,7 +459,8 @@ TEST_F(StreamConfigPictureTest, ASixValueCameraWithoutEffectModesShowsOnlyWhatIt
         const std::vector<int> shown = Positions(view);
         EXPECT_EQ((std::vector<int>{6, 5, 7, 4}), std::vector<int>(shown.begin(), shown.begin() + 4));
 
-        page.PictureSlider(Item::Brightness)->setValue(7);
+        // One step up, as an operator moves it: from 6 where the camera is.
+        page.PictureSlider(Item::Brightness)->setValue(shown[Item::Brightness] + 1);
         EXPECT_EQ(c.single ? 1u : 0u, Calls("NET_DVR_RemoteControl", "6106"));
         EXPECT_EQ(c.single ? 0u : 1u, Calls("NET_DVR_SetVideoEffect"));
         if (c.single) {
