@@ -32,6 +32,8 @@ CDisplayControl::CDisplayControl(QWidget* parent)
     connect(m_ui->m_comboBox_Region, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CDisplayControl::RegionChange);
     connect(m_ui->m_pcheckBox_WinStatus, &QCheckBox::stateChanged, this, &CDisplayControl::OnWinStatusChanged);
+    connect(m_ui->m_comboBox_CodeChan, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int) { UpdateConfirm(); });
 }
 
 CDisplayControl::~CDisplayControl() = default;
@@ -98,10 +100,10 @@ void CDisplayControl::RegionChange(int /*index*/) {
         m_context.ShowLastError(this, tr("Get window status failed."));
         return;
     }
-    const int codeIndex = m_ui->m_comboBox_CodeChan->findData(static_cast<int>(status.dwCodeChan));
-    if (codeIndex >= 0) {
-        m_ui->m_comboBox_CodeChan->setCurrentIndex(codeIndex);
-    }
+    // A channel the list lacks leaves none current: the one left from
+    // another window is not this window's, and a start would send it.
+    m_ui->m_comboBox_CodeChan->setCurrentIndex(
+        m_ui->m_comboBox_CodeChan->findData(static_cast<int>(status.dwCodeChan)));
     if (status.byAudio < m_ui->m_comboBox_Audio->count()) {
         m_ui->m_comboBox_Audio->setCurrentIndex(status.byAudio);
     }
@@ -127,8 +129,15 @@ void CDisplayControl::ShowStateUnknown() {
 
 bool CDisplayControl::StateKnown() const { return m_ui->m_pcheckBox_WinStatus->checkState() != Qt::PartiallyChecked; }
 
+bool CDisplayControl::Confirmable() const {
+    return CodeCardRules::WindowConfirmable(StateKnown(), m_ui->m_pcheckBox_WinStatus->isChecked(),
+                                            m_ui->m_comboBox_CodeChan->currentIndex() >= 0);
+}
+
+void CDisplayControl::UpdateConfirm() { SetOkBtnEnable(Confirmable()); }
+
 void CDisplayControl::SlotSettings() {
-    if (m_iUserID < 0 || !StateKnown()) {
+    if (m_iUserID < 0 || !Confirmable()) {
         return;
     }
     const int window = m_ui->m_comboBox_Region->currentData().toInt();
@@ -155,7 +164,6 @@ void CDisplayControl::OnWinStatusChanged(int state) {
         // Set by a read or by the operator: the box is a two-state one again,
         // and what it holds may be sent.
         m_ui->m_pcheckBox_WinStatus->setTristate(false);
-        SetOkBtnEnable(true);
     }
     if (state == Qt::Unchecked) {
         m_ui->m_comboBox_CodeChan->setEnabled(false);
@@ -164,6 +172,7 @@ void CDisplayControl::OnWinStatusChanged(int state) {
         m_ui->m_comboBox_CodeChan->setEnabled(true);
         m_ui->m_comboBox_Audio->setEnabled(true);
     }
+    UpdateConfirm();
 }
 
 }  // namespace YKConfig

@@ -48,6 +48,10 @@ private:
     void ShowStateUnknown();
     // False while the box shows no state: Confirm then sends nothing.
     bool StateKnown() const;
+    // False also while the box starts the window and no code channel is
+    // current: the start would name none.
+    bool Confirmable() const;
+    void UpdateConfirm();
 
     std::unique_ptr<Ui_ui_DisplayControl> m_ui;
     int m_iCardIndex = -1;

@@ -82,6 +82,11 @@ public:
     // ---- window commands ----
     static DisplayWindowCond WindowCond(int displayChannel, int window);
     static DisplayWindowStartParam StartParam(int displayChannel, int codeChannel, int window, int audio);
+    // Whether Confirm may act on a window: only with its state known, and a
+    // start only with a code channel chosen (a stop names none).
+    static bool WindowConfirmable(bool stateKnown, bool outputOn, bool codeChannelChosen) {
+        return stateKnown && (!outputOn || codeChannelChosen);
+    }
 };
 
 }  // namespace YKConfig

@@ -150,9 +150,16 @@ public:
     // the device or released, what the device last took or showed per item
     // (a release is logged only for a value that reached the camera), the
     // camera's effect record and whether it was read, the mode last chosen,
-    // each mode's defaults as the sliders show them, and the image record
-    // the camera image dialog starts from.
+    // each mode's defaults, and the image record the camera image dialog
+    // starts from.
     struct SPicture {
+        // A mode's defaults as the device gave them, which the effect record
+        // takes whenever the mode is chosen, and as the sliders show them:
+        // the ranks alone could not give the record its values back.
+        struct SModeDefaults {
+            std::array<unsigned int, 6> device{};
+            std::array<int, 6> shown{};
+        };
         std::array<int, 6> color{};
         std::array<int, 6> lastReleased{};
         std::array<int, 6> deviceTook{};
@@ -162,8 +169,12 @@ public:
         // sends all of them, so a move after a failed read would send the
         // zeros that stand for the three not moved.
         bool coloursRead = false;
+        // Whether sharpness and noise reduction stand for the camera's own:
+        // only the effect record or a mode's defaults give them, and a type
+        // without effect modes has its record never read.
+        bool sharpNoiseKnown = false;
         int mode = 0;
-        std::map<int, std::array<int, 6>> modeDefaults;
+        std::map<int, SModeDefaults> modeDefaults;
         NET_DVR_CAMERAPARAMCFG cameraParam{};
     };
     SPicture picture;

@@ -20,6 +20,7 @@
 #include "device/VideoPicAbility.h"
 
 using Picture = StreamPictureRules;
+using ModeDefaults = CStreamConfigSession::SPicture::SModeDefaults;
 
 namespace {
 
@@ -33,9 +34,9 @@ void SetPictureRowVisible(const StreamPicturePage::Row& row, bool visible) {
     row.enlarge->setVisible(visible);
 }
 
-// The defaults of a mode as the sliders show them, also put on the camera's
-// effect record; false when the device gave none.
-bool RequestModeDefaults(CStreamConfigSession& session, int mode, std::array<int, 6>& defaults) {
+// The defaults of a mode as the device gave them and as the sliders show
+// them; false when the device gave none.
+bool RequestModeDefaults(const CStreamConfigSession& session, int mode, ModeDefaults& defaults) {
     NET_DVR_DEFAULT_VIDEO_COND condition{};
     condition.dwSize = sizeof(condition);
     condition.dwChannel = static_cast<DWORD>(session.channel);
@@ -46,15 +47,35 @@ bool RequestModeDefaults(CStreamConfigSession& session, int mode, std::array<int
         status != 0) {
         return false;
     }
-    session.picture.inputEffect.dwBrightValue = effect.dwBrightValue;
-    session.picture.inputEffect.dwContrastValue = effect.dwContrastValue;
-    session.picture.inputEffect.dwSaturationValue = effect.dwSaturationValue;
-    session.picture.inputEffect.dwHueValue = effect.dwHueValue;
-    session.picture.inputEffect.dwSharpness = effect.dwSharpness;
-    session.picture.inputEffect.dwDenoising = effect.dwDenoising;
-    defaults = Picture::SliderValues({effect.dwBrightValue, effect.dwContrastValue, effect.dwSaturationValue,
-                                      effect.dwHueValue, effect.dwSharpness, effect.dwDenoising});
+    defaults.device = {effect.dwBrightValue, effect.dwContrastValue, effect.dwSaturationValue,
+                       effect.dwHueValue,    effect.dwSharpness,     effect.dwDenoising};
+    defaults.shown = Picture::SliderValues(defaults.device);
     return true;
+}
+
+// A mode's defaults from the cache or, not cached, from the device; null
+// when it gave none. Only an answer is kept: a refused request is asked
+// again on the next use rather than standing for the mode's defaults.
+const ModeDefaults* ModeDefaultsOf(CStreamConfigSession& session, int mode) {
+    auto cached = session.picture.modeDefaults.find(mode);
+    if (cached != session.picture.modeDefaults.end()) {
+        return &cached->second;
+    }
+    ModeDefaults defaults;
+    if (!RequestModeDefaults(session, mode, defaults)) {
+        return nullptr;
+    }
+    return &(session.picture.modeDefaults[mode] = defaults);
+}
+
+// The device's own defaults into the effect record's six values.
+void PutOnRecord(NET_DVR_VIDEO_INPUT_EFFECT& record, const ModeDefaults& defaults) {
+    record.dwBrightValue = defaults.device[Picture::Brightness];
+    record.dwContrastValue = defaults.device[Picture::Contrast];
+    record.dwSaturationValue = defaults.device[Picture::Saturation];
+    record.dwHueValue = defaults.device[Picture::Hue];
+    record.dwSharpness = defaults.device[Picture::Sharpness];
+    record.dwDenoising = defaults.device[Picture::Noise];
 }
 
 }  // namespace
@@ -210,11 +231,20 @@ void StreamPicturePage::ShowStreamInfo_Picture() {
 
 void StreamPicturePage::SetColoursRead(bool read) {
     m_session.picture.coloursRead = read;
-    for (int item = 0; item < Picture::kColourCount; ++item) {
+    SetRowsEnabled(Picture::Brightness, Picture::kColourCount, read);
+}
+
+void StreamPicturePage::SetSharpNoiseKnown(bool known) {
+    m_session.picture.sharpNoiseKnown = known;
+    SetRowsEnabled(Picture::Sharpness, Picture::kItemCount, known);
+}
+
+void StreamPicturePage::SetRowsEnabled(int first, int end, bool enabled) {
+    for (int item = first; item < end && item < Picture::kItemCount; ++item) {
         const Row& row = m_w.rows[static_cast<size_t>(item)];
-        row.slider->setEnabled(read);
-        row.decrease->setEnabled(read);
-        row.enlarge->setEnabled(read);
+        row.slider->setEnabled(enabled);
+        row.decrease->setEnabled(enabled);
+        row.enlarge->setEnabled(enabled);
     }
 }
 
@@ -246,11 +276,18 @@ void StreamPicturePage::ShowVideoEffect() {
     SetEffectChangeConnect(false);
     int shown = Picture::kColourCount;
     std::array<int, 6> values = m_session.picture.color;
-    if (Picture::IsSixValueDevice(*m_session.videoPicAbility)) {
+    // Without the effect record (a type without effect modes never reads
+    // it) the colours are the colour read's, and sharpness and noise
+    // reduction wait for a value of theirs; the record's zeros would put
+    // every slider at its bottom and a move would send from there.
+    if (Picture::IsSixValueDevice(*m_session.videoPicAbility) && m_session.picture.inputEffectRead) {
         const NET_DVR_VIDEO_INPUT_EFFECT& record = m_session.picture.inputEffect;
         values = Picture::SliderValues({record.dwBrightValue, record.dwContrastValue, record.dwSaturationValue,
                                         record.dwHueValue, record.dwSharpness, record.dwDenoising});
         shown = Picture::kItemCount;
+        SetSharpNoiseKnown(true);
+    } else {
+        SetSharpNoiseKnown(m_session.picture.sharpNoiseKnown);
     }
     PutOnSliders(values, shown);
     for (int item = 0; item < shown; ++item) {
@@ -271,7 +308,8 @@ void StreamPicturePage::ApplySliderChange(int item, int value) {
     if (m_w.preview == nullptr || !m_w.preview->IsPreviewing()) {
         return;
     }
-    if (item < Picture::kColourCount && !m_session.picture.coloursRead) {
+    const bool known = item < Picture::kColourCount ? m_session.picture.coloursRead : m_session.picture.sharpNoiseKnown;
+    if (!known) {
         return;
     }
     m_session.picture.color[static_cast<size_t>(item)] = value;
@@ -350,25 +388,18 @@ void StreamPicturePage::OnVideoEffectModeChange(int index) {
     m_session.picture.inputEffect.wEffectMode = static_cast<WORD>(mode);
     m_session.picture.mode = mode;
     if (Picture::IsSixValueDevice(*m_session.videoPicAbility)) {
-        std::array<int, 6> values{};
-        bool known = true;
-        auto cached = m_session.picture.modeDefaults.find(mode);
-        if (cached != m_session.picture.modeDefaults.end()) {
-            values = cached->second;
-        } else if (RequestModeDefaults(m_session, mode, values)) {
-            // Only an answer is kept: a refused request is asked again on
-            // the next use rather than standing for the mode's defaults.
-            m_session.picture.modeDefaults[mode] = values;
-        } else {
-            // The sliders keep the camera's values, as the record sent
-            // below does: zeros in their place would show values it never had.
-            known = false;
-            Notice(Picture::ModeDefaultsReadFailedText());
-        }
-        if (known) {
+        // A mode the camera gave no defaults for keeps the sliders and the
+        // record as they were: zeros in their place would show and send
+        // values it never had.
+        if (const ModeDefaults* defaults = ModeDefaultsOf(m_session, mode)) {
+            // Cached or just read, the record gets the device's own values:
+            // the ranks on the sliders are coarser than what it gave.
+            PutOnRecord(m_session.picture.inputEffect, *defaults);
             SetEffectChangeConnect(false);
-            PutOnSliders(values, Picture::kItemCount);
+            PutOnSliders(defaults->shown, Picture::kItemCount);
             SetEffectChangeConnect(true);
+        } else {
+            Notice(Picture::ModeDefaultsReadFailedText());
         }
     } else if (mode == Picture::kCustomMode) {
         ShowVideoEffect();
@@ -384,18 +415,31 @@ void StreamPicturePage::OnBtnPictureDefault() {
         return;
     }
     if (Picture::IsSixValueDevice(*m_session.videoPicAbility)) {
-        std::array<int, 6> values{};
-        auto cached = m_session.picture.modeDefaults.find(m_session.picture.mode);
-        if (cached != m_session.picture.modeDefaults.end()) {
-            values = cached->second;
-        } else if (RequestModeDefaults(m_session, m_session.picture.mode, values)) {
-            m_session.picture.modeDefaults[m_session.picture.mode] = values;
-        } else {
+        const ModeDefaults* found = ModeDefaultsOf(m_session, m_session.picture.mode);
+        if (found == nullptr) {
             Notice(Picture::ModeDefaultsReadFailedText());
             return;
         }
-        m_session.picture.color = values;
-        PutOnSliders(values, Picture::kItemCount);
+        const ModeDefaults defaults = *found;
+        PutOnRecord(m_session.picture.inputEffect, defaults);
+        // The defaults stand for all six from here on. A value not known
+        // before goes out even where its slider already stood at it: that
+        // place was none of the camera's.
+        const bool coloursKnown = m_session.picture.coloursRead;
+        const bool sharpNoiseKnown = m_session.picture.sharpNoiseKnown;
+        SetColoursRead(true);
+        SetSharpNoiseKnown(true);
+        m_session.picture.color = defaults.shown;
+        for (int item = 0; item < Picture::kItemCount; ++item) {
+            const int value = defaults.shown[static_cast<size_t>(item)];
+            CSlider* slider = m_w.rows[static_cast<size_t>(item)].slider;
+            const bool knownBefore = item < Picture::kColourCount ? coloursKnown : sharpNoiseKnown;
+            if (slider->value() == value && !knownBefore) {
+                ApplySliderChange(item, value);
+            } else {
+                slider->setValue(value);
+            }
+        }
         return;
     }
     for (int item = 0; item < Picture::kColourCount; ++item) {

@@ -85,6 +85,10 @@ private:
     // Whether the four colours stand for the camera's own: only then do
     // their sliders and step buttons work.
     void SetColoursRead(bool read);
+    // Whether sharpness and noise reduction stand for the camera's own,
+    // with the same effect on their rows.
+    void SetSharpNoiseKnown(bool known);
+    void SetRowsEnabled(int first, int end, bool enabled);
     // Puts the first `count` values on the sliders.
     void PutOnSliders(const std::array<int, 6>& values, int count);
     void Notice(const QString& text) const;

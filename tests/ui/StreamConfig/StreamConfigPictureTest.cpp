@@ -106,6 +106,13 @@ protected:
         Models()->AddModel(CModelManager::kGroupModel, new CGroupModel(nullptr));
         return gate;
     }
+    static std::vector<int> Positions(CStreamConfig* view) {
+        std::vector<int> values;
+        for (int item = 0; item < StreamPictureRules::kItemCount; ++item) {
+            values.push_back(view->Parts().picture->PictureSlider(item)->value());
+        }
+        return values;
+    }
     static void ChooseMode(CStreamConfig* view, int mode) {
         CComboBox* selector = Form(view).m_pVideoEffectModeCmb;
         selector->setCurrentIndex(selector->findData(mode));
@@ -123,8 +130,12 @@ TEST_F(StreamConfigPictureTest, EachKindOfDeviceTakesASliderChangeItsOwnWay) {
     };
     const Case cases[] = {
         {"four-value device, contrast", std::string(), Item::Contrast, 7, 1, 0},
-        {"six-value device without custom, contrast", PictureAbility("standard,mode1"), Item::Contrast, 7, 0, 1},
-        {"six-value device with custom, sharpness", PictureAbility("standard,selfDefine"), Item::Sharpness, 40, 0, 1},
+        // The case before left the camera's contrast at 7, which this one
+        // now shows.
+        {"six-value device without custom, contrast", PictureAbility("standard,mode1"), Item::Contrast, 8, 0, 1},
+        // The recorder's type reads no effect record: its sharpness is not
+        // known, and a move sends nothing (known after a Default, below).
+        {"six-value device with custom, sharpness", PictureAbility("standard,selfDefine"), Item::Sharpness, 40, 0, 0},
         {"six-value device with custom, hue", PictureAbility("standard,selfDefine"), Item::Hue, 3, 1, 0},
     };
     for (const Case& c : cases) {
@@ -143,7 +154,7 @@ TEST_F(StreamConfigPictureTest, EachKindOfDeviceTakesASliderChangeItsOwnWay) {
             const DWORD values[] = {effect.dwBrightValue, effect.dwContrastValue, effect.dwSaturationValue,
                                     effect.dwHueValue,    effect.dwSharpness,     effect.dwDenoising};
             // A colour goes as the device value of its rank.
-            EXPECT_EQ(c.item == Item::Contrast ? 160u : static_cast<DWORD>(c.value), values[c.item]) << c.name;
+            EXPECT_EQ(c.item == Item::Contrast ? 192u : static_cast<DWORD>(c.value), values[c.item]) << c.name;
         }
         if (c.colourWrites == 1 && c.item == Item::Contrast) {
             EXPECT_EQ(7u, Colours().dwContrast) << c.name;
@@ -410,6 +421,113 @@ TEST_F(StreamConfigPictureTest, AfterAFailedColourReadASliderMoveWritesNothing) 
               (std::vector<uint32_t>{after.dwBrightness, after.dwContrast, after.dwSaturation, after.dwHue}));
 }
 
+// The recorder's type has no effect modes, so its effect record (colours
+// at 128, sharpness and noise reduction at 50) is never read: the colours
+// show the colour read (6, 5, 7, 4) and a move sends from there, sharpness
+// and noise reduction stay off and send nothing until a Default gives
+// them, and a Default the camera refused changes nothing.
+TEST_F(StreamConfigPictureTest, ASixValueCameraWithoutEffectModesShowsOnlyWhatItGave) {
+    const struct {
+        const char* name;
+        const char* modes;
+        bool single;  // a colour goes as its one value, else as all four
+    } cases[] = {
+        {"without custom", "standard,mode1", true},
+        {"with custom", "standard,selfDefine", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        simctl::SetAbilityAnswer("dvr", kVideoPicAbility, PictureAbility(c.modes));
+        CStreamConfig* view = Playing(m_live);
+        ASSERT_NE(nullptr, view);
+        ASSERT_FALSE(view->Session().picture.inputEffectRead);
+        StreamPicturePage& page = *view->Parts().picture;
+        for (int item = 0; item < StreamPictureRules::kColourCount; ++item) {
+            EXPECT_TRUE(page.PictureSlider(item)->isEnabled()) << item;
+        }
+        const QAbstractButton* const extras[] = {Form(view).m_pbtnSharpnessDecrease, Form(view).m_pbtnSharpnessEnlarge,
+                                                 Form(view).m_pbtnNoiseDecrease, Form(view).m_pbtnNoiseEnlarge};
+        const auto extrasEnabled = [&] {
+            std::vector<bool> enabled = {page.PictureSlider(Item::Sharpness)->isEnabled(),
+                                         page.PictureSlider(Item::Noise)->isEnabled()};
+            for (const QAbstractButton* button : extras) {
+                enabled.push_back(button->isEnabled());
+            }
+            return enabled;
+        };
+        EXPECT_EQ(std::vector<bool>(6, false), extrasEnabled());
+        const std::vector<int> shown = Positions(view);
+        EXPECT_EQ((std::vector<int>{6, 5, 7, 4}), std::vector<int>(shown.begin(), shown.begin() + 4));
+
+        // One step up, as an operator moves it: from 6 where the camera is.
+        page.PictureSlider(Item::Brightness)->setValue(shown[Item::Brightness] + 1);
+        EXPECT_EQ(c.single ? 1u : 0u, Calls("NET_DVR_RemoteControl", "6106"));
+        EXPECT_EQ(c.single ? 0u : 1u, Calls("NET_DVR_SetVideoEffect"));
+        if (c.single) {
+            EXPECT_EQ(160u, InputEffect("dvr", 1).dwBrightValue) << "rank 7's value";
+        } else {
+            const Kelo7310::_tagPictureColor colours = Colours();
+            EXPECT_EQ(
+                (std::vector<uint32_t>{7, 5, 7, 4}),
+                (std::vector<uint32_t>{colours.dwBrightness, colours.dwContrast, colours.dwSaturation, colours.dwHue}));
+        }
+        simctl::ClearCallLog();
+        page.PictureSlider(Item::Sharpness)->setValue(80);
+        page.PictureSlider(Item::Noise)->setValue(80);
+        EXPECT_EQ(0u, Calls("NET_DVR_RemoteControl"));
+        EXPECT_EQ(0u, Calls("NET_DVR_SetVideoEffect"));
+
+        const std::vector<int> before = Positions(view);
+        simctl::FailNextCall("NET_DVR_GetDeviceConfig", 10, 1, 6105);
+        Form(view).m_pbtnPictureDefault->click();
+        EXPECT_EQ(std::vector<QString>{StreamPictureRules::ModeDefaultsReadFailedText()}, m_toasts->Take());
+        EXPECT_EQ(before, Positions(view));
+        EXPECT_EQ(std::vector<bool>(6, false), extrasEnabled());
+        EXPECT_EQ(0u, Calls("NET_DVR_RemoteControl"));
+        EXPECT_EQ(0u, Calls("NET_DVR_SetVideoEffect"));
+
+        // The standard mode's defaults: the colours at 128, the rest at 50.
+        Form(view).m_pbtnPictureDefault->click();
+        EXPECT_EQ((std::vector<int>{6, 6, 6, 6, 50, 50}), Positions(view));
+        EXPECT_EQ(std::vector<bool>(6, true), extrasEnabled());
+        const NET_DVR_VIDEO_INPUT_EFFECT defaults = InputEffect("dvr", 1);
+        EXPECT_EQ(50u, defaults.dwSharpness);
+        EXPECT_EQ(50u, defaults.dwDenoising);
+        simctl::ClearCallLog();
+        page.PictureSlider(Item::Sharpness)->setValue(41);
+        EXPECT_EQ(1u, Calls("NET_DVR_RemoteControl", "6106"));
+        EXPECT_EQ(41u, InputEffect("dvr", 1).dwSharpness);
+        EXPECT_TRUE(m_toasts->Take().empty());
+        kelotest::AdvanceClockDuringCall([&] { view->OnClose(); });
+        Kelo7310::CSingleton<CViewStoregeManager>::Instance()->Clear();
+    }
+}
+
+// A mode chosen again takes its defaults from the cache, and the record
+// written with it carries them as the device gave them, not the values of
+// the mode chosen in between.
+TEST_F(StreamConfigPictureTest, AModeChosenAgainWritesItsOwnDefaults) {
+    const CHandle<CStream> gate = AddModeCamera();
+    CStreamConfig* view = Playing(gate);
+    ASSERT_NE(nullptr, view);
+    const auto effectValues = [](const NET_DVR_VIDEO_INPUT_EFFECT& record) {
+        const auto* bytes = reinterpret_cast<const uint8_t*>(&record) + 152;
+        return std::vector<uint8_t>(bytes, bytes + 24);
+    };
+    ChooseMode(view, 1);
+    const NET_DVR_VIDEO_INPUT_EFFECT first = InputEffect("ipc", 1);
+    EXPECT_EQ(144u, first.dwBrightValue);
+    ChooseMode(view, 2);
+    EXPECT_EQ(160u, InputEffect("ipc", 1).dwBrightValue);
+    ChooseMode(view, 1);
+    EXPECT_EQ(2u, Calls("NET_DVR_GetDeviceConfig", "6105"));
+    EXPECT_EQ(3u, Calls("NET_DVR_SetDVRConfig", "1287"));
+    const NET_DVR_VIDEO_INPUT_EFFECT last = InputEffect("ipc", 1);
+    EXPECT_EQ(1, last.wEffectMode);
+    EXPECT_EQ(effectValues(first), effectValues(last));
+    EXPECT_EQ((std::vector<int>{6, 6, 6, 6, 50, 50}), Positions(view));
+}
+
 // The view's slots hand on to the page: each reaches its own item, so a
 // slot called for one value never moves another.
 TEST_F(StreamConfigPictureTest, EachOfTheViewsValueSlotsWritesItsOwnItem) {
@@ -428,16 +546,17 @@ TEST_F(StreamConfigPictureTest, EachOfTheViewsValueSlotsWritesItsOwnItem) {
         {"sharpness", &CStreamConfig::OnSliderSharonessValueChanged, Item::Sharpness, 41, 41},
         {"noise reduction", &CStreamConfig::OnSliderNoiseValueChanged, Item::Noise, 17, 17},
     };
-    simctl::SetAbilityAnswer("dvr", kVideoPicAbility, PictureAbility("standard,mode1"));
-    CStreamConfig* view = Playing(m_live);
+    // A camera whose effect record is read, so that all six are known.
+    const CHandle<CStream> gate = AddModeCamera();
+    CStreamConfig* view = Playing(gate);
     ASSERT_NE(nullptr, view);
     for (const Case& c : cases) {
-        const NET_DVR_VIDEO_INPUT_EFFECT before = InputEffect("dvr", 1);
+        const NET_DVR_VIDEO_INPUT_EFFECT before = InputEffect("ipc", 1);
         simctl::ClearCallLog();
         (view->*c.slot)(c.value);
         EXPECT_EQ(1u, Calls("NET_DVR_RemoteControl", "6106")) << c.name;
         EXPECT_EQ(0u, Calls("NET_DVR_SetVideoEffect")) << c.name;
-        const NET_DVR_VIDEO_INPUT_EFFECT after = InputEffect("dvr", 1);
+        const NET_DVR_VIDEO_INPUT_EFFECT after = InputEffect("ipc", 1);
         const DWORD was[] = {before.dwBrightValue, before.dwContrastValue, before.dwSaturationValue,
                              before.dwHueValue,    before.dwSharpness,     before.dwDenoising};
         const DWORD is[] = {after.dwBrightValue, after.dwContrastValue, after.dwSaturationValue,

@@ -361,11 +361,11 @@ TEST_F(CodeDisplayPagesTest, ControlDialogFollowsWhatTheDeviceReports) {
     EXPECT_TRUE(code->isEnabled());
     EXPECT_TRUE(audio->isEnabled());
 
-    // Code channel 7 is the HDMI card's: not offered here, the choice stays.
+    // Code channel 7 is the HDMI card's: not offered here, none current.
     simctl::SetDisplayWindow(kCardRecorderId, 1, 1, false, 7, false);
     control.RegionChange(0);
     EXPECT_FALSE(status->isChecked());
-    EXPECT_EQ(QStringLiteral("3"), code->currentText());
+    EXPECT_EQ(-1, code->currentIndex());
     EXPECT_FALSE(code->isEnabled());
     EXPECT_FALSE(audio->isEnabled());
     simctl::ClearCallLog();
@@ -373,6 +373,9 @@ TEST_F(CodeDisplayPagesTest, ControlDialogFollowsWhatTheDeviceReports) {
     EXPECT_EQ(1u, CallsWith("NET_DVR_RemoteControl", "command=6404 size=28 in=1c0000000100000001000000"))
         << "a cleared box stops the window";
     EXPECT_EQ((std::vector<std::string>{"Information: Save successful."}), TakeEvents());
+    simctl::SetDisplayWindow(kCardRecorderId, 1, 1, false, 3, false);
+    control.RegionChange(0);
+    EXPECT_EQ(QStringLiteral("3"), code->currentText());
 
     // A failed status read is shown and leaves the lists as they were.
     simctl::FailNextCall("NET_DVR_GetDeviceStatus", 17);
@@ -405,7 +408,9 @@ TEST_F(CodeDisplayPagesTest, ControlDialogFollowsWhatTheDeviceReports) {
 // nor off, and nothing is confirmed by the button, by Return or by the
 // slot, until the operator sets the box or a read of a window succeeds.
 // The first window runs code channel 7 with audio; a Confirm from the
-// form's defaults would have stopped it.
+// form's defaults would have stopped it. A window read cleanly with a code
+// channel the list lacks shows no channel rather than the last window's,
+// and starts nothing until the operator picks one.
 TEST_F(CodeDisplayPagesTest, ControlDialogConfirmsNothingForAWindowItCouldNotRead) {
     CCodeDisplay* page = OpenPage();
     ASSERT_NE(nullptr, page);
@@ -501,6 +506,87 @@ TEST_F(CodeDisplayPagesTest, ControlDialogConfirmsNothingForAWindowItCouldNotRea
         EXPECT_EQ(6u, window.dwCodeChan) << "it shows what the operator chose";
         EXPECT_EQ(0, window.byAudio);
     }
+
+    // The BNC card's first display channel in two windows: the first shows
+    // code channel 3, the second 7, which is the HDMI card's.
+    W<QComboBox>(page, "m_comboxCardNum")->setCurrentIndex(0);
+    std::vector<uint8_t> output = Output(1);
+    output[12] = 2;
+    ASSERT_TRUE(simctl::WriteDeviceConfig(kCardRecorderId, kOutputGet, 1, output));
+    simctl::SetDisplayWindow(kCardRecorderId, 1, 1, true, 3, false);
+    simctl::SetDisplayWindow(kCardRecorderId, 1, 2, true, 7, true);
+    int opened = 0;
+    m_dialogAnswer = [&](QDialog& dialog) {
+        auto* control = dynamic_cast<CDisplayControl*>(&dialog);
+        if (control == nullptr) {
+            return 0;
+        }
+        ++opened;
+        control->show();
+        QCoreApplication::processEvents();
+        auto* region = Field<QComboBox>(control, "m_comboBox_Region");
+        auto* code = Field<QComboBox>(control, "m_comboBox_CodeChan");
+        auto* status = Field<QCheckBox>(control, "m_pcheckBox_WinStatus");
+        QPushButton* confirm = YKConfig::ConfirmButtonOf(control);
+        EXPECT_NE(nullptr, confirm);
+        if (confirm == nullptr) {
+            return 0;
+        }
+        EXPECT_EQ(QStringLiteral("3"), code->currentText());
+        region->setCurrentIndex(1);
+        EXPECT_TRUE(TakeEvents().empty()) << "a clean read";
+        EXPECT_EQ(Qt::Checked, status->checkState());
+        EXPECT_EQ(-1, code->currentIndex()) << "no channel shown as the window's";
+        EXPECT_TRUE(code->isEnabled());
+        EXPECT_FALSE(confirm->isEnabled());
+        simctl::ClearCallLog();
+        confirm->click();
+        Press(control, Qt::Key_Return);
+        control->SlotSettings();
+        EXPECT_EQ(0u, CallsOf("NET_DVR_RemoteControl"));
+        EXPECT_TRUE(TakeEvents().empty());
+
+        Choose(code, QStringLiteral("2"));
+        EXPECT_TRUE(confirm->isEnabled());
+        confirm->click();
+        EXPECT_EQ(1u, CallsWith("NET_DVR_RemoteControl", "command=6403 size=48 in=3000000001000000020000000200000001"));
+        EXPECT_EQ((std::vector<std::string>{"Information: Save successful."}), TakeEvents());
+
+        // A listed channel is shown and started as ever, by Return too.
+        region->setCurrentIndex(0);
+        EXPECT_EQ(QStringLiteral("3"), code->currentText());
+        EXPECT_TRUE(confirm->isEnabled());
+        simctl::ClearCallLog();
+        Press(control, Qt::Key_Return);
+        EXPECT_EQ(1u, CallsWith("NET_DVR_RemoteControl", "command=6403 size=48 in=3000000001000000030000000100000000"));
+        EXPECT_EQ((std::vector<std::string>{"Information: Save successful."}), TakeEvents());
+
+        // With the box cleared the unlisted channel does not matter: a stop
+        // names none. Ticked again, nothing to start with.
+        simctl::SetDisplayWindow(kCardRecorderId, 1, 2, true, 7, true);
+        region->setCurrentIndex(1);
+        EXPECT_EQ(-1, code->currentIndex());
+        status->click();
+        EXPECT_EQ(Qt::Unchecked, status->checkState());
+        EXPECT_TRUE(confirm->isEnabled());
+        simctl::ClearCallLog();
+        confirm->click();
+        EXPECT_EQ(1u, CallsWith("NET_DVR_RemoteControl", "command=6404 size=28 in=1c0000000100000002000000"));
+        EXPECT_EQ((std::vector<std::string>{"Information: Save successful."}), TakeEvents());
+        status->click();
+        EXPECT_FALSE(confirm->isEnabled());
+        control->hide();
+        return 0;
+    };
+    W<QPushButton>(page, "m_btnDisplayStart")->click();
+    EXPECT_EQ(1, opened);
+    DisplayWindowCond cond{};
+    cond.dwSize = sizeof(cond);
+    cond.dwDisplayChan = 1;
+    cond.dwWindowNo = 2;
+    DisplayWindowStatus window{};
+    ASSERT_TRUE(NET_DVR_GetDeviceStatus(m_login, 6405, 1, &cond, sizeof(cond), nullptr, &window, sizeof(window)));
+    EXPECT_EQ(0, window.byOutputState) << "the second window was stopped";
 }
 
 // The dialog asks for a window's state through the services of its
