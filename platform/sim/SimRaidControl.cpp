@@ -2,6 +2,7 @@
 
 #include "CSimStorage.h"
 #include "SimDeviceOps.h"
+#include "xrnetsdk/NetSdkStorage.h"
 
 namespace simctl {
 
@@ -10,7 +11,8 @@ static_assert(kPhysicalDiskList == kelosim::kSimPhyDiskBlock && kArrayList == ke
               "the RAID lists are the blocks the devices keep");
 
 bool SetUpgradeOutcome(const std::string& id, int state, int64_t durationMs) {
-    if (state < 1 || state > 5) {
+    // Running is no end: an upgrade scripted so would never finish.
+    if (state == NET_DVR_UPGRADE_RUNNING) {
         return false;
     }
     kelosim::CSimStorage::Instance().SetUpgradeOutcome(id, state, durationMs);

@@ -12,6 +12,7 @@
 
 #include "BatchConfigRows.h"
 #include "CMarkupSTL.h"
+#include "CTransferPoll.h"
 #include "CYKRemErrorCode.h"
 #include "DeviceArrayConfigClasses.h"
 #include "DeviceArrayConfigRows.h"
@@ -766,42 +767,39 @@ int CDevConfigUnify::LongLinkTransfer(bool upload, const std::string& path) {
         HubRecordSdkError();
         return 0;
     }
-    // A device stuck "in progress" would otherwise hold the caller for
-    // ever: the transfer is given up once it stood still too long.
+    // Only the device's done is a success: at 100 % it may still refuse the
+    // file. A transfer that stands still is given up as an SDK time-out.
+    CTransferPoll poll(kTransferStallMs);
     DWORD progress = 0;
     LONG state = 0;
-    LONG lastState = 0;
-    DWORD lastProgress = 0;
-    uint64_t lastMove = ZUL_GetTimeTick64();
-    bool first = true;
-    bool stalled = false;
+    ETransferEnd end = ETransferEnd::Running;
     do {
         state = upload ? NET_DVR_GetUploadState(handle, &progress) : NET_DVR_GetDownloadState(handle, &progress);
-        const uint64_t now = ZUL_GetTimeTick64();
-        if (first || state != lastState || progress != lastProgress) {
-            first = false;
-            lastState = state;
-            lastProgress = progress;
-            lastMove = now;
-        }
+        end = poll.Poll(state, progress);
         ZUL_Sleep(kTransferPollMs);
-        if (state == NET_DVR_TRANSFER_RUNNING && progress != 100 &&
-            ZUL_GetTimeTick64() - lastMove >= kTransferStallMs) {
-            stalled = true;
-            break;
+        // The pause counts: one that ends the bound gives up without a call.
+        if (end == ETransferEnd::Running) {
+            end = poll.Poll(state, progress);
         }
-    } while (state == NET_DVR_TRANSFER_RUNNING && progress != 100);
+    } while (end == ETransferEnd::Running);
 
-    const bool done = !stalled && (progress == 100 || state == NET_DVR_TRANSFER_DONE);
-    if (stalled) {
+    const bool done = end == ETransferEnd::Done;
+    if (end == ETransferEnd::Stalled) {
         CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, NET_DVR_NETWORK_RECV_TIMEOUT);
-    } else if (!done) {
+    } else if (!done && CTransferPoll::SdkErrorTells(state)) {
         HubRecordSdkError();
+    } else if (!done) {
+        // A state the SDK does not name: the device ended it, saying no more.
+        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, NET_DVR_DVROPRATEFAILED);
     }
     if (upload) {
         NET_DVR_UploadClose(handle);
     } else {
         NET_DVR_StopDownload(handle);
+        if (!done) {
+            // What the SDK wrote at the chosen name is no configuration.
+            std::remove(path.c_str());
+        }
     }
     return done ? 1 : 0;
 }

@@ -209,8 +209,10 @@ public:
     int ResetDevice();
     int ImportConfigFile(std::string path);
     int ExportConfigFile(std::string path);
-    // Over the long link: polls the transfer until it ends; a transfer that
-    // makes no progress for kTransferStallMs is given up, as an SDK time-out.
+    // Over the long link: polls the transfer until it ends; 1 only when the
+    // device said done. A transfer that makes no progress for
+    // kTransferStallMs is given up, as an SDK time-out; an export that did
+    // not end done removes the file the SDK wrote at the path.
     int LongLinkImportConfigFile(std::string path);
     int LongLinkExportConfigFile(std::string path);
     int FormatDisk(int disk);

@@ -25,7 +25,8 @@ constexpr uint32_t kVirtualDiskList = 0x7F000009;
 // Upgrades of the device started from now on (its firmware's and its RAID
 // adapter's) run `durationMs` of the simulated clock, reporting state 2
 // meanwhile, and then end in `state` (1 succeeded, 3 failed, 4 network
-// broken, 5 wrong language). Until set: 10 s, then 1.
+// broken, 5 wrong language, or a state the SDK does not name, such as 7).
+// False for 2, which would never end. Until set: 10 s, then 1.
 SIMCTL_API bool SetUpgradeOutcome(const std::string& id, int state, int64_t durationMs);
 // The device's running sessions of a remote configuration command (6161
 // network disk search, 6222 added spare machines, 6408 video quality

@@ -210,6 +210,7 @@ void CImportExportIPCConfig::OnExportIPCCfg() {
         Context().Inform(this, tr("Export IPC config file failed!"));
         return;
     }
+    m_exportPoll.Restart();
     ShowTransferState(m_ui->label_ExportState, tr("Exporting..."));
     m_pExportTimer->Start(kExportPollMs);
     RunBusy(tr("Exporting..."), &CImportExportIPCConfig::OnStopExport);
@@ -221,8 +222,10 @@ void CImportExportIPCConfig::OnExportTimer() {
         return;
     }
     unsigned progress = 0;
-    const TransferRules::ExportStep step =
-        TransferRules::ForDownloadState(Context().Services().GetDownloadState(m_lDownloadHandle, &progress));
+    const int state = Context().Services().GetDownloadState(m_lDownloadHandle, &progress);
+    // An export that stood still ended without a state of its own: failed.
+    const TransferRules::ExportStep step = TransferRules::ForDownloadState(
+        m_exportPoll.Poll(state, progress) == ETransferEnd::Stalled ? NET_DVR_TRANSFER_FAILED : state);
     if (step.ends) {
         emit SignalStopChase();
         OnStopExport();

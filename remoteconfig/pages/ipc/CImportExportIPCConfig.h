@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "ipc/CIpcDialog.h"
+#include "ipc/IpcListTransferRules.h"
 
 namespace YKConfig {
 
@@ -67,6 +68,7 @@ private:
     std::unique_ptr<Ui_CImportExportIPCConfig> m_ui;
     RemoteConfigSession* m_pImport;  // the import's session and its handle
     int m_lDownloadHandle = -1;
+    CTransferPoll m_exportPoll{IpcListTransferRules::kExportStallMs};
     CWidgetTimer* m_pExportTimer;
     CWidgetTimer* m_pErrorTimer;
     QString m_strErrorInfo;

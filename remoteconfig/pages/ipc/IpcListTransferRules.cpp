@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "xrnetsdk/NetSdkTransfer.h"
+
 namespace YKConfig {
 
 namespace {
@@ -137,30 +139,26 @@ IpcListTransferRules::ImportStep IpcListTransferRules::ForImportState(unsigned i
 
 IpcListTransferRules::ExportStep IpcListTransferRules::ForDownloadState(int state) {
     ExportStep step;
-    switch (state) {
-        case 1:
-            step.ends = true;
-            step.setLabel = true;
+    step.setLabel = true;
+    switch (CTransferPoll::End(state)) {
+        case ETransferEnd::Running:
+            step.label = IpcListText("Exporting...");
+            return step;
+        case ETransferEnd::Done:
             step.label = IpcListText("Export succeed.");
             break;
-        case 2:
-            step.setLabel = true;
-            step.label = IpcListText("Exporting...");
-            break;
-        case 3:
-            step.ends = true;
-            step.setLabel = true;
-            step.label = IpcListText("Export failed.");
-            step.box = step.label;
-            break;
-        case 4:
-            step.ends = true;
-            step.setLabel = true;
-            step.label = IpcListText("Export exception.");
-            break;
         default:
+            if (state == NET_DVR_TRANSFER_NETWORK_BROKEN) {
+                step.label = IpcListText("Export exception.");
+            } else {
+                // A failed query or a state the SDK does not name ends it too:
+                // nothing would ever end the poll otherwise.
+                step.label = IpcListText("Export failed.");
+                step.box = step.label;
+            }
             break;
     }
+    step.ends = true;
     return step;
 }
 

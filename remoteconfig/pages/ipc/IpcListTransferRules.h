@@ -4,7 +4,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
 #include <string>
+
+#include "CTransferPoll.h"
 
 namespace YKConfig {
 
@@ -59,8 +62,11 @@ public:
         QString label;
         QString box;  // shown in an information box when not empty
     };
-    // A download state; anything unlisted (a failed query too) changes nothing.
+    // A download state: 2 polls on; any other ends the export, a failed
+    // query and a state the SDK does not name as failed.
     static ExportStep ForDownloadState(int state);
+    // How long an export may stand still before it is given up as failed.
+    static constexpr uint64_t kExportStallMs = 30000;
 };
 
 }  // namespace YKConfig

@@ -253,6 +253,8 @@ void CMaintenance::UpdateOnTimer() {
             rebooted = RebootAndTell(tr("Reboot failed!"));
         }
     } else {
+        // No bar left full beside a failure: a broken link reads 100 %.
+        m_ui->m_pprogressBar_Update->setValue(0);
         MatrixPageMessages::Inform(Context(), this, poll.text);
     }
     SetButtonsEnabled(true);

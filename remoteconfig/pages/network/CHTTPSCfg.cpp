@@ -375,6 +375,7 @@ void CHTTPSCfg::OnDownloadCertificateClicked() {
         return;
     }
     m_lDownloadHandle = handle;
+    m_downloadPoll.Restart();
     SetHTTPSState();
     m_ui->m_plabel_Info->setText(tr("Downloading..."));
     if (m_pDownloadTimer != nullptr) {
@@ -390,12 +391,13 @@ void CHTTPSCfg::OnDownloadTimer() {
         return;
     }
     DWORD progress = 0;
-    const ETransferEnd end = CHTTPSCfgRules::TransferEnd(NET_DVR_GetDownloadState(m_lDownloadHandle, &progress));
+    const LONG state = NET_DVR_GetDownloadState(m_lDownloadHandle, &progress);
+    const ETransferEnd end = m_downloadPoll.Poll(state, progress);
     if (end == ETransferEnd::Running) {
         return;
     }
-    const bool failed = end == ETransferEnd::Failed;
-    if (failed) {
+    const bool sdkTells = end == ETransferEnd::Failed && CTransferPoll::SdkErrorTells(state);
+    if (sdkTells) {
         Context().TakeSdkError();
     }
     NET_DVR_StopDownload(m_lDownloadHandle);
@@ -407,8 +409,8 @@ void CHTTPSCfg::OnDownloadTimer() {
     SetHTTPSState();
     if (end == ETransferEnd::Done) {
         Context().Inform(this, tr("The certificate is downloaded."));
-    } else if (failed) {
-        TellFailed(DownloadFailedText(), true);
+    } else {
+        TellFailed(DownloadFailedText(), sdkTells);
     }
 }
 
@@ -428,6 +430,7 @@ void CHTTPSCfg::OnUploadCertificateClicked() {
         return;
     }
     m_lUploadHandle = handle;
+    m_uploadPoll.Restart();
     SetHTTPSState();
     m_ui->m_plabel_Info->setText(tr("Uploading..."));
     if (m_pUploadTimer != nullptr) {
@@ -443,14 +446,15 @@ void CHTTPSCfg::OnUploadTimer() {
         return;
     }
     DWORD progress = 0;
-    const ETransferEnd end = CHTTPSCfgRules::TransferEnd(NET_DVR_GetUploadState(m_lUploadHandle, &progress));
+    const LONG state = NET_DVR_GetUploadState(m_lUploadHandle, &progress);
+    const ETransferEnd end = m_uploadPoll.Poll(state, progress);
     if (end == ETransferEnd::Running) {
         m_ui->m_pBtnCertificateUpload->setEnabled(false);
         m_ui->m_plabel_Info->setText(tr("Uploading..."));
         return;
     }
-    const bool failed = end == ETransferEnd::Failed;
-    if (failed) {
+    const bool sdkTells = end == ETransferEnd::Failed && CTransferPoll::SdkErrorTells(state);
+    if (sdkTells) {
         Context().TakeSdkError();
     }
     NET_DVR_UploadClose(m_lUploadHandle);
@@ -462,8 +466,8 @@ void CHTTPSCfg::OnUploadTimer() {
     SetHTTPSState();
     if (end == ETransferEnd::Done) {
         UpdateCertInfo();
-    } else if (failed) {
-        TellFailed(UploadFailedText(), true);
+    } else {
+        TellFailed(UploadFailedText(), sdkTells);
     }
     if (CHTTPSCfgRules::RereadAfterUpload(end)) {
         // One box for the upload: a certificate the re-read could not read

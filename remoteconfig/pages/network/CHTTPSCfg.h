@@ -116,6 +116,8 @@ private:
     CWidgetTimer* m_pDownloadTimer = nullptr;
     int m_lUploadHandle = -1;
     CWidgetTimer* m_pUploadTimer = nullptr;
+    CTransferPoll m_downloadPoll{CHTTPSCfgRules::kTransferStallMs};
+    CTransferPoll m_uploadPoll{CHTTPSCfgRules::kTransferStallMs};
     NetAppAbility m_netAbility;
     bool m_bCertificates = false;
     CRecordSlot<HttpsConfig>& m_https;

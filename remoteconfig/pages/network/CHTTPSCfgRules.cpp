@@ -215,20 +215,7 @@ SHttpsButtons CHTTPSCfgRules::Buttons(ECertState installed, ECertState request, 
     return buttons;
 }
 
-ETransferEnd CHTTPSCfgRules::TransferEnd(LONG state) {
-    switch (state) {
-        case NET_DVR_TRANSFER_RUNNING:
-            return ETransferEnd::Running;
-        case NET_DVR_TRANSFER_DONE:
-            return ETransferEnd::Done;
-        case NET_DVR_TRANSFER_FAILED:
-        case NET_DVR_TRANSFER_NETWORK_BROKEN:
-        case -1:
-            return ETransferEnd::Failed;
-        default:
-            return ETransferEnd::Silent;
-    }
-}
+ETransferEnd CHTTPSCfgRules::TransferEnd(LONG state) { return CTransferPoll::End(state); }
 
 QString CHTTPSCfgRules::DefaultFilter() { return HttpsText("Certificate") + QStringLiteral("(*.pem)"); }
 

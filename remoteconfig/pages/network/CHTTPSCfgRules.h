@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "CTransferPoll.h"
 #include "NetAppAbility.h"
 #include "XRNetSDK.h"
 
@@ -50,14 +51,6 @@ struct SCertificateRefusal {
 // that would make, install over or remove it is offered until a read of it
 // succeeds.
 enum class ECertState { Absent, Present, Unread };
-
-// How a poll of a transfer ends it.
-enum class ETransferEnd {
-    Running,  // polled again
-    Done,
-    Failed,  // told with the SDK's error
-    Silent,  // over, without a result to tell
-};
 
 // Which of the page's certificate buttons are enabled; each path picker
 // follows its transfer's button.
@@ -119,13 +112,17 @@ public:
     static SHttpsButtons Buttons(ECertState installed, ECertState request, bool httpsOn);
 
     // What a transfer's state call answered (the SDK's transfer states, -1
-    // when the call itself failed) means for the transfer. A call that
-    // failed leaves it as unknown as a broken link does: it is told, never
-    // ended in silence.
+    // when the call itself failed) means for the transfer: anything but
+    // done or running ends it as failed, told.
     static ETransferEnd TransferEnd(LONG state);
-    // After an upload that failed the device may still hold the certificate
-    // sent: the certificates are read again rather than offered as before.
-    static bool RereadAfterUpload(ETransferEnd end) { return end == ETransferEnd::Failed; }
+    // After an upload that did not end done the device may still hold the
+    // certificate sent: the certificates are read again rather than offered
+    // as before.
+    static bool RereadAfterUpload(ETransferEnd end) {
+        return end != ETransferEnd::Done && end != ETransferEnd::Running;
+    }
+    // How long a transfer may stand still before it is given up.
+    static constexpr uint64_t kTransferStallMs = 30000;
 
     // The pickers' filter before the capability is known.
     static QString DefaultFilter();

@@ -911,6 +911,7 @@ void CWifiSettings::ClickUpload(SUpload& upload) {
             ShowText(tr("Certificate uploading failed."));
             return;
         }
+        upload.poll.Restart();
         upload.button->setText(tr("Stop"));
         if (upload.timer != nullptr) {
             upload.timer->Start(WifiRules::kUploadPollMs);
@@ -937,7 +938,8 @@ void CWifiSettings::TickUpload(SUpload& upload) {
     unsigned int progress = 0;
     const int state = hub->GetUploadState(upload.handle, &progress);
     upload.bar->setValue(static_cast<int>(progress));
-    if (WifiRules::UploadRunning(state)) {
+    const ETransferEnd end = upload.poll.Poll(state, progress);
+    if (end == ETransferEnd::Running) {
         return;
     }
     hub->UploadClose(upload.handle);
@@ -946,10 +948,8 @@ void CWifiSettings::TickUpload(SUpload& upload) {
         upload.timer->Stop();
     }
     upload.handle = -1;
-    const QString text = WifiRules::UploadEndText(state);
-    if (!text.isEmpty()) {
-        ShowText(text);
-    }
+    // An upload that stood still ended without a state of its own: failed.
+    ShowText(WifiRules::UploadEndText(end == ETransferEnd::Stalled ? NET_DVR_TRANSFER_FAILED : state));
 }
 
 void CWifiSettings::CloseUploads() {

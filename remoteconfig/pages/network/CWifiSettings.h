@@ -88,6 +88,7 @@ private:
         int certType = 0;
         int handle = -1;
         CWidgetTimer* timer = nullptr;
+        CTransferPoll poll{CWifiSettingsRules::kUploadStallMs};
     };
 
     void InitControls();

@@ -569,17 +569,13 @@ NET_DVR_CERT_PARAM CWifiSettingsRules::CertParam(int certType) {
 }
 
 QString CWifiSettingsRules::UploadEndText(int state) {
-    switch (state) {
-        case 1:
-            return WifiPageText("Certificate uploading completed.");
-        case 3:
-        case -1:
-            return WifiPageText("Certificate uploading failed.");
-        case 4:
-            return WifiPageText("Network disconnected. Unknown status.");
-        default:
-            return QString();
+    if (CTransferPoll::End(state) == ETransferEnd::Done) {
+        return WifiPageText("Certificate uploading completed.");
     }
+    if (state == NET_DVR_TRANSFER_NETWORK_BROKEN) {
+        return WifiPageText("Network disconnected. Unknown status.");
+    }
+    return WifiPageText("Certificate uploading failed.");
 }
 
 }  // namespace YKConfig

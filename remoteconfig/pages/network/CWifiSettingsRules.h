@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "CTransferPoll.h"
 #include "NetworkSetting.h"
 #include "XRNetSDK.h"
 
@@ -185,10 +186,12 @@ public:
     // certificate, 1 user certificate, 2 private key).
     static NET_DVR_CERT_PARAM CertParam(int certType);
     // A poll's state: 2 runs on; any other ends the upload, with this
-    // message (none for a state the device does not name). A state call
-    // that failed (-1) left the upload unknown: it is told as failed.
-    static bool UploadRunning(int state) { return state == 2; }
+    // message. A state call that failed (-1) left the upload unknown, and a
+    // state the SDK does not name is no success: both are told as failed.
+    static bool UploadRunning(int state) { return CTransferPoll::End(state) == ETransferEnd::Running; }
     static QString UploadEndText(int state);
+    // How long an upload may stand still before it is given up as failed.
+    static constexpr uint64_t kUploadStallMs = 30000;
 
     static constexpr int kTextBytes = 32;
     static constexpr int kWepKeyBytes = 33;

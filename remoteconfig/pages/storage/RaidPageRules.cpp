@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 
+#include "DeviceUpgrade.h"
 #include "Public/GuiTextCodec.h"
 #include "RAID.h"
 #include "storage/CRaidConfig.h"
@@ -207,19 +208,15 @@ RaidPageRules::SProgressState RaidPageRules::UnplugState(long state) {
 
 RaidPageRules::SUpgradeState RaidPageRules::UpgradeState(int state) {
     SUpgradeState result;
-    switch (state) {
+    // The device upgrade's reading of the SDK's states: any it does not
+    // name is a failure, never an end without a word.
+    switch (DeviceUpgrade::MapUpgradeState(state)) {
         case 1:
             result.text = RaidPageText("Upgrade is successful, please reboot remote device.");
             result.bar = 100;
             break;
         case 2:
             result.text = RaidPageText("Upgrading now...");
-            break;
-        case 3:
-        case -1:
-            result.text = RaidPageText("Upgrade failed!");
-            result.bar = 0;
-            result.boxed = true;
             break;
         case 4:
             result.text = RaidPageText("Network is broken, unknown status.");
@@ -232,6 +229,9 @@ RaidPageRules::SUpgradeState RaidPageRules::UpgradeState(int state) {
             result.boxed = true;
             break;
         default:
+            result.text = RaidPageText("Upgrade failed!");
+            result.bar = 0;
+            result.boxed = true;
             break;
     }
     return result;

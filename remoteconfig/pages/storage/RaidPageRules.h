@@ -106,6 +106,8 @@ public:
         int bar = -1;        // -1: unchanged
         bool boxed = false;  // an end the operator is told of in a box
     };
+    // The SDK's upgrade state, read as the device upgrade reads it: one it
+    // does not name is a failure.
     static SUpgradeState UpgradeState(int state);
     // The document's targets for an array of level code `level`; false
     // (the list untouched) when there is no list for it.

@@ -7,6 +7,7 @@
 #include "simctl/SimBatchControl.h"
 #include "simctl/SimTransferControl.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -304,6 +305,67 @@ TEST_F(HubOperationsTest, ATransferThatStandsStillIsGivenUpAfterAMinute) {
             << "given up at the first look past the minute";
         EXPECT_EQ(simctl::OpenTransfers(), 0);
     }
+}
+
+// Only the device's done is a success, both ways: 100 % in progress polls
+// on until the device judged the file, and every other end is a failure
+// with the reason the SDK gave, or none of its own for a state it does not
+// name. A failed export leaves no file of its own at the name.
+TEST_F(HubOperationsTest, OnlyTheDevicesDoneEndsALongLinkTransferWell) {
+    using Steps = std::vector<simctl::TransferStep>;
+    const int64_t stall = static_cast<int64_t>(CDevConfigUnify::kTransferStallMs);
+    const struct {
+        const char* name;
+        Steps steps;
+        bool stateCallFails;
+        int result;
+        uint64_t error;     // left by a failure
+        int64_t endsAfter;  // of the simulated clock, at least
+    } rows[] = {
+        {"done", {{1, 100}}, false, 1, 0, 0},
+        {"failed", {{2, 40}, {3, 40}}, false, 0, Pair(1, NET_DVR_NETWORK_ERRORDATA), 100},
+        {"failed at 100 %", {{2, 40}, {2, 100}, {3, 100}}, false, 0, Pair(1, NET_DVR_NETWORK_ERRORDATA), 200},
+        {"broken at 100 %", {{2, 100}, {4, 100}}, false, 0, Pair(1, NET_DVR_NETWORK_RECV_ERROR), 100},
+        {"100 % in progress, then done", {{2, 60}, {2, 100}, {2, 100}, {1, 100}}, false, 1, 0, 300},
+        {"the state call fails", {{2, 40}}, true, 0, Pair(1, NET_DVR_NETWORK_FAIL_CONNECT), 0},
+        {"a state not named", {{2, 40}, {5, 40}}, false, 0, Pair(1, NET_DVR_DVROPRATEFAILED), 100},
+        {"standing at 100 % in progress", {{2, 100}}, false, 0, Pair(1, NET_DVR_NETWORK_RECV_TIMEOUT), stall},
+    };
+    for (const bool upload : {true, false}) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(upload ? "import, " : "export, ") + row.name);
+            simctl::ClearCallLog();
+            QFile::remove(QString::fromStdString(m_file));
+            if (upload) {
+                ASSERT_EQ(m_hub.ExportConfigFile(m_file), 1);
+            }
+            ASSERT_TRUE(simctl::SetTransferScript(kNvr, upload, row.steps));
+            if (row.stateCallFails) {
+                simctl::FailNextCall(upload ? "NET_DVR_GetUploadState" : "NET_DVR_GetDownloadState",
+                                     NET_DVR_NETWORK_FAIL_CONNECT);
+            }
+            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 77);
+            const int64_t start = 1700000000000;
+            const auto outcome = Paced([&] {
+                return upload ? m_hub.LongLinkImportConfigFile(m_file) : m_hub.LongLinkExportConfigFile(m_file);
+            });
+            EXPECT_EQ(outcome.first, row.result);
+            if (row.result == 0) {
+                EXPECT_EQ(outcome.second, row.error);
+            }
+            const std::vector<int64_t> ends = CallTimes(upload ? "NET_DVR_UploadClose" : "NET_DVR_StopDownload");
+            ASSERT_EQ(ends.size(), 1u);
+            EXPECT_GE(ends.front() - start, row.endsAfter) << "ended before the device's last word";
+            EXPECT_EQ(simctl::OpenTransfers(), 0);
+            // The import's file is the operator's; the export's is there only when it was made.
+            EXPECT_EQ(upload || row.result == 1, QFile::exists(QString::fromStdString(m_file)));
+        }
+    }
+    // An export that never started wrote nothing: what is at the name stays.
+    ASSERT_EQ(m_hub.ExportConfigFile(m_file), 1);
+    simctl::FailNextCall("NET_DVR_StartDownload", NET_DVR_NETWORK_FAIL_CONNECT);
+    EXPECT_EQ(m_hub.LongLinkExportConfigFile(m_file), 0);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(m_file)));
 }
 
 TEST_F(HubOperationsTest, DomeDefaultsSendTheChannelInTheirRecord) {

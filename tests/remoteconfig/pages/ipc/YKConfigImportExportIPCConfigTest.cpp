@@ -509,38 +509,64 @@ TEST_F(ImportExportIpcTest, APathIsCheckedByItsBytesBeforeAnythingIsSent) {
 
 // ---- the export ----
 
+// Only the device's done is a success; every other end, a failed state
+// call, a state the SDK does not name and a download standing still for
+// the bound among them, closes the busy dialog and is told once.
 TEST_F(ImportExportIpcTest, EachDownloadStateEndsOrKeepsThePolling) {
+    const std::vector<std::string> failed = {"busy Exporting...", "Information: Export failed."};
     const struct {
         const char* name;
         std::vector<simctl::TransferStep> script;
+        bool stateCallFails;
         int endsAtMs;
         const char* label;
         std::vector<std::string> events;
     } cases[] = {
-        {"done", {}, 500, "Export succeed.", {"busy Exporting..."}},
+        {"done", {}, false, 500, "Export succeed.", {"busy Exporting..."}},
         // The polls every 500 ms read the script's second step first.
-        {"2, 2, 3",
-         {{2, 0}, {2, 10}, {2, 50}, {3, 50}},
+        {"2, 2, 3", {{2, 0}, {2, 10}, {2, 50}, {3, 50}}, false, 1500, "Export failed.", failed},
+        {"failed at 100 %", {{2, 10}, {2, 100}, {3, 100}}, false, 1000, "Export failed.", failed},
+        {"100 % in progress, then done",
+         {{2, 10}, {2, 100}, {2, 100}, {1, 100}},
+         false,
          1500,
+         "Export succeed.",
+         {"busy Exporting..."}},
+        {"4", {{2, 10}, {4, 10}}, false, 500, "Export exception.", {"busy Exporting..."}},
+        {"the state call fails", {{2, 10}}, true, 500, "Export failed.", failed},
+        {"a state not named", {{2, 10}, {5, 10}}, false, 500, "Export failed.", failed},
+        {"standing still",
+         {{2, 10}, {2, 20}},
+         false,
+         500 + static_cast<int>(YKConfig::IpcListTransferRules::kExportStallMs),
          "Export failed.",
-         {"busy Exporting...", "Information: Export failed."}},
-        {"4", {{2, 10}, {4, 10}}, 500, "Export exception.", {"busy Exporting..."}},
+         failed},
     };
+    m_busyMs = 40000;
     Dialog();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(simctl::SetTransferScript(kDemoRecorderId, false, c.script, 500));
+        if (c.stateCallFails) {
+            simctl::FailNextCall("NET_DVR_GetDownloadState", NET_DVR_NETWORK_FAIL_CONNECT);
+        }
         Export(File("out.xls"));
         EXPECT_EQ(c.endsAtMs, m_busyElapsedMs);
         EXPECT_EQ(c.label, ExportLabel());
         EXPECT_EQ(c.events, TakeEvents());
         EXPECT_EQ(-1, m_dialog->DownloadHandle());
+        EXPECT_EQ(0, simctl::OpenTransfers());
     }
     EXPECT_EQ(6u, IpcListDialogRowsOf(File("out.xls")).size()) << "four bound channels";
 }
 
-TEST_F(ImportExportIpcTest, AStateThatNeverEndsPollsEvery500MsUntilCancel) {
-    ASSERT_TRUE(simctl::SetTransferScript(kDemoRecorderId, false, {{-1, 0}}, 500));
+TEST_F(ImportExportIpcTest, ADownloadThatRunsOnPollsEvery500MsUntilCancel) {
+    // It moves on every poll: never a stall.
+    std::vector<simctl::TransferStep> script;
+    for (int percent = 0; percent < 100; ++percent) {
+        script.push_back({2, percent});
+    }
+    ASSERT_TRUE(simctl::SetTransferScript(kDemoRecorderId, false, script, 500));
     m_cancelAtMs = 10000;
     m_busyMs = 20000;
     Dialog();

@@ -161,13 +161,11 @@ TEST(YKConfigIpcListTransferRulesTest, EachDownloadStateHasItsLabelAndActions) {
         const char* label;  // null: the label stays
         const char* box;    // null: no box
     } cases[] = {
-        {-1, false, nullptr, nullptr},
-        {0, false, nullptr, nullptr},
-        {1, true, "Export succeed.", nullptr},
-        {2, false, "Exporting...", nullptr},
-        {3, true, "Export failed.", "Export failed."},
-        {4, true, "Export exception.", nullptr},
-        {5, false, nullptr, nullptr},
+        // A failed query and a state the SDK does not name end it as failed.
+        {-1, true, "Export failed.", "Export failed."}, {0, true, "Export failed.", "Export failed."},
+        {1, true, "Export succeed.", nullptr},          {2, false, "Exporting...", nullptr},
+        {3, true, "Export failed.", "Export failed."},  {4, true, "Export exception.", nullptr},
+        {5, true, "Export failed.", "Export failed."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.state);

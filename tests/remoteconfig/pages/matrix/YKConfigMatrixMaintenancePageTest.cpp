@@ -425,19 +425,25 @@ TEST_F(MatrixMaintenancePageTest, AnUpgradeOnTheClockEndsWithItsStatesTextAndThe
     const QString firmware = File("digicap.dav");
     WriteFile(firmware, "firmware");
     auto* bar = Child<QProgressBar>("m_pprogressBar_Update");
+    // Every end but the success leaves the bar empty beside its box, as the
+    // system maintenance page does: a broken link reads 100 % first.
     const struct {
         int sdkState;
+        bool stateCallFails;  // at the last poll
         const char* shown;
+        int bar;
     } cases[] = {
-        {3, "Information: Upgrade failed!"},
-        {4, "Information: Receive data from the device failure or other unknown errors."},
-        {5, "Information: Document language upgrade version does not match."},
-        {1, "? Upgrade is successful. This will take effect after rebooting device, reboot now?"},
+        {3, false, "Information: Upgrade failed!", 0},
+        {4, false, "Information: Receive data from the device failure or other unknown errors.", 0},
+        {5, false, "Information: Document language upgrade version does not match.", 0},
+        {7, false, "Information: Upgrade failed!", 0},
+        {1, true, "Information: Upgrade failed!", 0},
+        {1, false, "? Upgrade is successful. This will take effect after rebooting device, reboot now?", 100},
     };
     // One page runs them all: its one timer serves every upgrade, polling
     // once a tick however often it was started.
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.sdkState);
+        SCOPED_TRACE(std::to_string(c.sdkState) + (c.stateCallFails ? ", the state call fails" : ""));
         ASSERT_TRUE(simctl::SetUpgradeOutcome(kMxMaintMatrixId, c.sdkState, 3000));
         SetUpgradePath(firmware);
         simctl::ClearCallLog();
@@ -453,8 +459,12 @@ TEST_F(MatrixMaintenancePageTest, AnUpgradeOnTheClockEndsWithItsStatesTextAndThe
         EXPECT_EQ(kMxMaintAllOff, ButtonsEnabled());
         EXPECT_TRUE(TakeEvents().empty());
         m_answers = {0};
+        if (c.stateCallFails) {
+            simctl::FailNextCall("NET_DVR_GetUpgradeState", NET_DVR_NETWORK_RECV_TIMEOUT);
+        }
         EXPECT_EQ(1u, Tick());
         EXPECT_EQ(std::vector<std::string>({c.shown}), TakeEvents());
+        EXPECT_EQ(c.bar, bar->value());
         EXPECT_FALSE(m_page->UpgradeRunning());
         EXPECT_EQ(kMxMaintAllOn, ButtonsEnabled());
         EXPECT_EQ(1u, simctl::CountCalls("NET_DVR_CloseUpgradeHandle"));
@@ -467,8 +477,7 @@ TEST_F(MatrixMaintenancePageTest, AnUpgradeOnTheClockEndsWithItsStatesTextAndThe
     EXPECT_EQ(0, Rebooted());
 
     // The matrix forgets the upgrade (its handle closed behind the page's
-    // back): state and progress -1, the bar left as it was, the upgrade
-    // ended as failed.
+    // back): state and progress -1, the upgrade ended as failed.
     ASSERT_TRUE(simctl::SetUpgradeOutcome(kMxMaintMatrixId, 1, 3000));
     SetUpgradePath(firmware);
     Press("m_ppushButton_Update");
@@ -478,7 +487,7 @@ TEST_F(MatrixMaintenancePageTest, AnUpgradeOnTheClockEndsWithItsStatesTextAndThe
     ASSERT_TRUE(YKConfig::Singleton<YKConfig::CMatrix>::instance()->GetDeviceUpdatePtr()->CloseUpdate());
     EXPECT_EQ(1u, Tick());
     EXPECT_EQ(std::vector<std::string>({"Information: Upgrade failed!"}), TakeEvents());
-    EXPECT_EQ(33, bar->value());
+    EXPECT_EQ(0, bar->value());
     EXPECT_FALSE(m_page->UpgradeRunning());
     EXPECT_EQ(kMxMaintAllOn, ButtonsEnabled());
     EXPECT_EQ(0u, Tick());

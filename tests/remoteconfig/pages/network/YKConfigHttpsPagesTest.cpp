@@ -865,6 +865,9 @@ TEST_F(HttpsPageTest, TheRequestIsDownloadedAsPemWithTheDialogsSubject) {
     EXPECT_EQ(1u, CallsOf("NET_DVR_StartDownload"));
 }
 
+// Only the device's done is a success; every other end is told once by the
+// transfer's name, with the SDK's reason where it gave one: a state it does
+// not name and a transfer standing still for the bound come without one.
 TEST_F(HttpsPageTest, ATransfersEndIsToldByItsState) {
     CHTTPSCfg* page = OpenPage();
     ASSERT_NE(nullptr, page);
@@ -872,22 +875,46 @@ TEST_F(HttpsPageTest, ATransfersEndIsToldByItsState) {
     TakeEvents();
     HoldClock();
     SetPath(Ui(page).m_pCertificatePath_Download, QString::fromStdString(Path("request.pem")));
+    const char* const done = "Information: The certificate is downloaded.";
+    const char* const failed = "Error: Download Certificate Request failed.";
+    const int stall = static_cast<int>(YKConfig::CHTTPSCfgRules::kTransferStallMs);
+    // The polls every 500 ms read the script's second step first.
     const struct {
-        int state;
-        const char* error;  // the SDK's reason the box names, none for a silent end
-    } ends[] = {{3, "XRNetSDK.dll[11]"}, {4, "XRNetSDK.dll[9]"}, {5, nullptr}};
-    for (const auto& end : ends) {
-        SCOPED_TRACE(end.state);
-        ASSERT_TRUE(simctl::SetTransferScript(kDemoRecorderId, false, {{2, 10}, {end.state, 10}}, 500));
+        const char* name;
+        std::vector<simctl::TransferStep> script;
+        bool stateCallFails;
+        int endsAtMs;
+        const char* told;
+        uint32_t error;  // the SDK's reason the box names; 0: none
+    } rows[] = {
+        {"done", {{2, 10}, {1, 100}}, false, 500, done, 0},
+        {"failed", {{2, 10}, {3, 10}}, false, 500, failed, NET_DVR_NETWORK_ERRORDATA},
+        {"failed at 100 %", {{2, 10}, {2, 100}, {3, 100}}, false, 1000, failed, NET_DVR_NETWORK_ERRORDATA},
+        {"broken", {{2, 10}, {4, 10}}, false, 500, failed, NET_DVR_NETWORK_RECV_ERROR},
+        {"100 % in progress, then done", {{2, 10}, {2, 100}, {2, 100}, {1, 100}}, false, 1500, done, 0},
+        {"the state call fails", {{2, 10}}, true, 500, failed, NET_DVR_NETWORK_RECV_TIMEOUT},
+        {"a state not named", {{2, 10}, {5, 10}}, false, 500, failed, 0},
+        {"standing still", {{2, 10}, {2, 20}}, false, 500 + stall, failed, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(simctl::SetTransferScript(kDemoRecorderId, false, row.script, 500));
         Ui(page).m_pBtnCertificateDownload->click();
-        Tick();
+        ASSERT_NE(-1, page->DownloadHandle());
+        if (row.stateCallFails) {
+            simctl::FailNextCall("NET_DVR_GetDownloadState", row.error);
+        }
+        int elapsed = 0;
+        while (elapsed < stall + 5000 && page->DownloadHandle() != -1) {
+            Tick();
+            elapsed += 500;
+        }
+        EXPECT_EQ(row.endsAtMs, elapsed);
         const std::vector<std::string> events = TakeEvents();
-        if (end.error != nullptr) {
-            ASSERT_EQ(1u, events.size());
-            EXPECT_EQ(0u, events[0].find("Error: ")) << events[0];
-            EXPECT_NE(std::string::npos, events[0].find(end.error)) << events[0];
+        if (row.error != 0) {
+            ExpectToldOnce(events, row.told, row.error);
         } else {
-            EXPECT_TRUE(events.empty());
+            EXPECT_EQ(std::vector<std::string>{row.told}, events);
         }
         EXPECT_TRUE(Ui(page).m_pBtnCertificateDownload->isEnabled());
         EXPECT_TRUE(Ui(page).m_plabel_Info->text().isEmpty());
@@ -935,14 +962,17 @@ TEST_F(HttpsPageTest, ATransferWhoseStateIsNotKnownIsToldAndAnUploadRereads) {
         bool stateCallFails;      // the poll's call fails instead
         bool installedMeanwhile;  // the device took the certificate all the same
         bool rereadFails;         // the installed certificate's re-read gets no answer
-        uint32_t error;
+        uint32_t error;           // the SDK's reason the box names; 0: none
         SButtons buttons;
+        bool standsStill = false;  // polled on at 20 % until the bound
     } rows[] = {
         {"state call fails, certificate taken", 2, true, true, false, NET_DVR_NETWORK_RECV_TIMEOUT,
          installedAndRequest},
         {"state call fails, re-read unanswered", 2, true, false, true, NET_DVR_NETWORK_RECV_TIMEOUT, installedUnread},
         {"link broken, re-read unanswered", NET_DVR_TRANSFER_NETWORK_BROKEN, false, false, true,
          NET_DVR_NETWORK_RECV_ERROR, installedUnread},
+        {"a state not named, certificate taken", 5, false, true, false, 0, installedAndRequest},
+        {"standing still, re-read unanswered", 2, false, false, true, 0, installedUnread, true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -955,7 +985,11 @@ TEST_F(HttpsPageTest, ATransferWhoseStateIsNotKnownIsToldAndAnUploadRereads) {
         Revisit();
         ASSERT_TRUE(TakeEvents().empty());
         ExpectButtons(page, {true, false, false, true, true, true});
-        ASSERT_TRUE(simctl::SetTransferScript(kDemoRecorderId, true, {{2, 10}, {row.end, 10}}, 500));
+        ASSERT_TRUE(simctl::SetTransferScript(kDemoRecorderId, true,
+                                              row.standsStill
+                                                  ? std::vector<simctl::TransferStep>{{2, 10}, {2, 20}}
+                                                  : std::vector<simctl::TransferStep>{{2, 10}, {row.end, 10}},
+                                              500));
         SetPath(Ui(page).m_pCertificatePath_Upload, QString::fromStdString(Path("signed.pem")));
         Ui(page).m_pBtnCertificateUpload->click();
         ASSERT_NE(-1, page->UploadHandle());
@@ -977,9 +1011,22 @@ TEST_F(HttpsPageTest, ATransferWhoseStateIsNotKnownIsToldAndAnUploadRereads) {
         if (row.rereadFails) {
             simctl::FailNthCall("NET_DVR_GetDeviceConfig", NET_DVR_NETWORK_RECV_TIMEOUT, 1, 6147);
         }
+        if (row.standsStill) {
+            // Up to the last poll before the bound: it moved at the first.
+            const int64_t stall = static_cast<int64_t>(YKConfig::CHTTPSCfgRules::kTransferStallMs);
+            for (int64_t ms = 0; ms < stall; ms += 500) {
+                Tick();
+            }
+            ASSERT_NE(-1, page->UploadHandle());
+            ASSERT_TRUE(TakeEvents().empty());
+        }
         simctl::ClearCallLog();
         Tick();
-        ExpectToldOnce(TakeEvents(), "Error: Upload Signed Certificate failed.", row.error);
+        if (row.error != 0) {
+            ExpectToldOnce(TakeEvents(), "Error: Upload Signed Certificate failed.", row.error);
+        } else {
+            EXPECT_EQ(std::vector<std::string>{"Error: Upload Signed Certificate failed."}, TakeEvents());
+        }
         EXPECT_EQ(-1, page->UploadHandle());
         EXPECT_TRUE(Ui(page).m_plabel_Info->text().isEmpty());
         EXPECT_EQ(0, simctl::OpenTransfers());

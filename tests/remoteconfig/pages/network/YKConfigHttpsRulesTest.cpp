@@ -342,9 +342,9 @@ TEST(HttpsTransferPathRules, APathIsCarriedWholeOrRefused) {
 }
 
 // A poll's answer: only 2 runs on and only 1 is done; a state call that
-// failed (-1) is a failure as the device's failed and broken states are,
-// and only such an upload leaves the certificates to be read again. A
-// state the SDK does not name ends the transfer without a word.
+// failed (-1) and a state the SDK does not name are failures as the
+// device's failed and broken states are, and every upload that did not end
+// done leaves the certificates to be read again.
 TEST(HttpsTransferRules, APollEndsTheTransferByItsAnswer) {
     using YKConfig::ETransferEnd;
     const struct {
@@ -353,13 +353,14 @@ TEST(HttpsTransferRules, APollEndsTheTransferByItsAnswer) {
         bool reread;
     } rows[] = {
         {2, ETransferEnd::Running, false}, {1, ETransferEnd::Done, false},   {3, ETransferEnd::Failed, true},
-        {4, ETransferEnd::Failed, true},   {-1, ETransferEnd::Failed, true}, {5, ETransferEnd::Silent, false},
-        {0, ETransferEnd::Silent, false},
+        {4, ETransferEnd::Failed, true},   {-1, ETransferEnd::Failed, true}, {5, ETransferEnd::Failed, true},
+        {0, ETransferEnd::Failed, true},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(row.end, CHTTPSCfgRules::TransferEnd(row.state)) << row.state;
         EXPECT_EQ(row.reread, CHTTPSCfgRules::RereadAfterUpload(CHTTPSCfgRules::TransferEnd(row.state))) << row.state;
     }
+    EXPECT_TRUE(CHTTPSCfgRules::RereadAfterUpload(ETransferEnd::Stalled)) << "given up standing still";
 }
 
 // The parameter that names a certificate: 44 bytes, function 1, the kind,

@@ -693,30 +693,8 @@ TEST_F(WifiPageTest, CertificateUploadsRunOnTheClockAndBlockSaveAndClose) {
     EXPECT_EQ(0, simctl::OpenTransfers());
     EXPECT_EQ((std::vector<int>{0, 2}), simctl::WifiCertificatesReceived(kLobbyId));
 
-    // Disconnected, a state the page does not name, and Stop.
-    const struct {
-        int state;
-        const char* text;
-    } ends[] = {{4, "Information: Network disconnected. Unknown status."}, {5, nullptr}};
-    for (const auto& end : ends) {
-        ASSERT_TRUE(simctl::SetTransferScript(kLobbyId, true, {{2, 10}, {end.state, 50}}, 500));
-        caButton->click();
-        Step(500);
-        Step(500);
-        Step(500);
-        EXPECT_EQ(end.text ? std::vector<std::string>{end.text} : std::vector<std::string>{}, TakeEvents());
-        EXPECT_EQ(QStringLiteral("Upload"), caButton->text());
-    }
-    // A poll whose state call fails ends the upload as failed, never in
-    // silence: the device may or may not have the file.
+    // Stop.
     ASSERT_TRUE(simctl::SetTransferScript(kLobbyId, true, {{2, 10}}, 500));
-    caButton->click();
-    simctl::FailNextCall("NET_DVR_GetUploadState", NET_DVR_NETWORK_RECV_TIMEOUT);
-    Step(500);
-    EXPECT_EQ(std::vector<std::string>{"Information: Certificate uploading failed."}, TakeEvents());
-    EXPECT_EQ(QStringLiteral("Upload"), caButton->text());
-    EXPECT_EQ(0, simctl::OpenTransfers());
-
     caButton->click();
     simctl::FailNextCall("NET_DVR_UploadClose", NET_DVR_NETWORK_FAIL_CONNECT);
     caButton->click();
@@ -738,6 +716,65 @@ TEST_F(WifiPageTest, CertificateUploadsRunOnTheClockAndBlockSaveAndClose) {
         EXPECT_EQ(1, simctl::OpenTransfers());
     }
     EXPECT_EQ(0, simctl::OpenTransfers());
+    ZUL_Clock_UseReal();
+}
+
+// Only the device's done completes an upload; any other end, a state call
+// that failed, a state the SDK does not name and an upload standing still
+// for the bound among them, is told once and frees the row.
+TEST_F(WifiPageTest, ACertificateUploadIsCompletedOnlyByTheDevicesDone) {
+    ZUL_Clock_SetManual(1782941415000LL);
+    kelotest::TestDir dir;
+    const std::string cert = WriteFile(dir, "ca.pem", kTestCertificate);
+    NET_DVR_WIFI_CFG record = WifiOf(DeviceBlock(kWifiGet, kLobbyId));
+    record.dwSecurity = 3;
+    std::memset(&record.unSecurity, 0, sizeof(record.unSecurity));
+    record.unSecurity.struWpaEnterprise.byAuthType = 2;
+    WriteBlock(kWifiGet, &record, sizeof(record));
+    CWifiSettings* page = Wifi();
+    ASSERT_NE(nullptr, page);
+    auto* caPath = F<YKConfig::CPathComboBox>(page, "m_pCAPath");
+    QPushButton* caButton = F<QPushButton>(page, "m_pBtnCAUpload");
+    caPath->clear();
+    caPath->addItem(QString::fromStdString(cert));
+    const char* const completed = "Information: Certificate uploading completed.";
+    const char* const failed = "Information: Certificate uploading failed.";
+    const int stall = static_cast<int>(YKConfig::CWifiSettingsRules::kUploadStallMs);
+    // The polls every 500 ms read the script's second step first.
+    const struct {
+        const char* name;
+        std::vector<simctl::TransferStep> script;
+        bool stateCallFails;
+        int endsAtMs;
+        const char* text;
+    } rows[] = {
+        {"done", {{2, 10}, {1, 100}}, false, 500, completed},
+        {"failed", {{2, 10}, {3, 40}}, false, 500, failed},
+        {"failed at 100 %", {{2, 10}, {2, 100}, {3, 100}}, false, 1000, failed},
+        {"broken", {{2, 10}, {4, 50}}, false, 500, "Information: Network disconnected. Unknown status."},
+        {"100 % in progress, then done", {{2, 10}, {2, 100}, {2, 100}, {1, 100}}, false, 1500, completed},
+        {"the state call fails", {{2, 10}}, true, 500, failed},
+        {"a state not named", {{2, 10}, {5, 50}}, false, 500, failed},
+        {"standing still", {{2, 10}, {2, 20}}, false, 500 + stall, failed},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(simctl::SetTransferScript(kLobbyId, true, row.script, 500));
+        caButton->click();
+        ASSERT_EQ(QStringLiteral("Stop"), caButton->text());
+        if (row.stateCallFails) {
+            simctl::FailNextCall("NET_DVR_GetUploadState", NET_DVR_NETWORK_RECV_TIMEOUT);
+        }
+        int elapsed = 0;
+        while (elapsed < stall + 5000 && caButton->text() != QStringLiteral("Upload")) {
+            Step(500);
+            elapsed += 500;
+        }
+        EXPECT_EQ(row.endsAtMs, elapsed);
+        EXPECT_EQ(std::vector<std::string>{row.text}, TakeEvents());
+        EXPECT_EQ(QStringLiteral("Upload"), caButton->text());
+        EXPECT_EQ(0, simctl::OpenTransfers());
+    }
     ZUL_Clock_UseReal();
 }
 

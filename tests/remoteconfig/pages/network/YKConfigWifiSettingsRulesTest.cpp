@@ -733,8 +733,10 @@ TEST(YKConfigWifiSettingsRulesTest, UploadRecordAndStates) {
     EXPECT_EQ(QStringLiteral("Certificate uploading failed."), Rules::UploadEndText(-1)) << "the state call failed";
     EXPECT_FALSE(Rules::UploadRunning(-1));
     EXPECT_EQ(QStringLiteral("Network disconnected. Unknown status."), Rules::UploadEndText(4));
-    EXPECT_TRUE(Rules::UploadEndText(5).isEmpty());
-    EXPECT_FALSE(Rules::UploadRunning(5));
+    for (const int unnamed : {0, 5}) {
+        EXPECT_EQ(QStringLiteral("Certificate uploading failed."), Rules::UploadEndText(unnamed)) << unnamed;
+        EXPECT_FALSE(Rules::UploadRunning(unnamed)) << unnamed;
+    }
 }
 
 }  // namespace

@@ -312,7 +312,8 @@ TEST(RaidPageRulesTest, UpgradeStatesGiveTextAndBar) {
         {4, "Network is broken, unknown status.", 0, true},
         {5, "Document language upgrade version does not match.", 0, true},
         {-1, "Upgrade failed!", 0, true},
-        {6, "", -1, false},
+        {0, "Upgrade failed!", 0, true},
+        {6, "Upgrade failed!", 0, true},
     };
     for (const auto& row : rows) {
         const RaidPageRules::SUpgradeState state = RaidPageRules::UpgradeState(row.state);

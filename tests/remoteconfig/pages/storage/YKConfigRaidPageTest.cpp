@@ -836,6 +836,53 @@ TEST_F(RaidUpgradeTest, AnUpgradeEndsSilentlyFailsLoudlyOrIsRefused) {
     EXPECT_TRUE(messages.empty());
 }
 
+// Every end but the success is told in a box with the bar emptied, as the
+// device upgrade reads the states: one the SDK does not name and a state
+// call that failed are failures too.
+TEST_F(RaidUpgradeTest, EveryEndButTheSuccessIsToldWithAnEmptyBar) {
+    CRaidConfigDlg* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    Tabs(page)->setCurrentIndex(3);
+    TakeEvents();
+    QProgressBar* bar = Field<QProgressBar>(page, "m_pUpgradeProgressBar");
+    const struct {
+        const char* name;
+        int sdkState;
+        bool stateCallFails;  // at the last poll
+        const char* told;
+        int bar;
+    } rows[] = {
+        {"done", 1, false, "? Upgrade is successful, please reboot remote device.", 100},
+        {"failed", 3, false, "Information: Upgrade failed!", 0},
+        {"broken at 100 %", 4, false, "Information: Network is broken, unknown status.", 0},
+        {"a state not named", 7, false, "Information: Upgrade failed!", 0},
+        {"the state call fails", 1, true, "Information: Upgrade failed!", 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(simctl::SetUpgradeOutcome(kRpStorageId, row.sdkState, 2000));
+        Choose(page, m_file);
+        simctl::ClearCallLog();
+        Button(page, "m_pUpgradeBtn")->click();
+        CTimerFactory::AdvanceClock(1000);
+        EXPECT_EQ(50, bar->value());
+        EXPECT_TRUE(TakeEvents().empty());
+        m_answers = {0};
+        if (row.stateCallFails) {
+            simctl::FailNextCall("NET_DVR_GetUpgradeState", kRpRefused);
+        }
+        CTimerFactory::AdvanceClock(1000);
+        EXPECT_EQ(Events{row.told}, TakeEvents());
+        EXPECT_EQ(row.bar, bar->value());
+        EXPECT_TRUE(Tabs(page)->isEnabled());
+        EXPECT_TRUE(Button(page, "m_pUpgradeBtn")->isEnabled());
+        EXPECT_FALSE(page->Busy());
+        EXPECT_EQ(1u, CallsOf("NET_DVR_CloseUpgradeHandle"));
+    }
+    EXPECT_EQ(0u, CallsOf("NET_DVR_RebootDVR"));
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(RaidUpgradeTest, ARefusedRebootLeavesTheWindowOpen) {
     ASSERT_TRUE(simctl::SetUpgradeOutcome(kRpStorageId, 1, 1000));
     CRaidConfigDlg* page = OpenPage();

@@ -31,6 +31,7 @@
 #include "ipc/CIPCUpgrade.h"
 #include "simctl/SimDeviceControl.h"
 #include "simctl/SimRaidControl.h"
+#include "simctl/SimTransferControl.h"
 #include "system/CRemoteControlSet.h"
 #include "system/CSystemMaintenance.h"
 
@@ -384,6 +385,42 @@ TEST_F(MaintenancePageTest, ImportGoesPlainOrOverTheLongLinkAsTheDeviceSays) {
             EXPECT_TRUE(m_window->isVisible());
         }
     }
+}
+
+// A device that refuses the file after taking all of it (failed at 100 %)
+// is no success either way: the export leaves no file at the chosen name,
+// the import offers no reboot.
+TEST_F(MaintenancePageTest, AFileTheDeviceRefusedAtTheEndIsNoSuccess) {
+    simctl::SetAbilityAnswer(kDemoRecorderId, 1,
+                             "<BasicCapability version=\"2.0\"><SoftwareCapability>"
+                             "<LongLinkConfigurationFile>true</LongLinkConfigurationFile>"
+                             "<NeedReboot><ImportConfigurationFileReboot>1</ImportConfigurationFileReboot></NeedReboot>"
+                             "</SoftwareCapability></BasicCapability>");
+    ASSERT_NE(nullptr, Open());
+    CSystemMaintenance* page = Page();
+    ASSERT_NE(nullptr, page);
+    const QString file = File("device.bin");
+    AnswerFilesWith(file);
+    ASSERT_TRUE(simctl::SetTransferScript(kDemoRecorderId, false, {{2, 100}, {3, 100}}));
+    TakeEvents();
+    kelotest::AdvanceClockDuringCall([&] { Press(page, "m_pExportCfgBtn"); });
+    std::vector<std::string> events = TakeEvents();
+    EXPECT_FALSE(Contains(events, "successful")) << ::testing::PrintToString(events);
+    EXPECT_TRUE(Contains(events, "Error")) << ::testing::PrintToString(events);
+    EXPECT_FALSE(QFile::exists(file)) << "the refused export's file was left";
+    EXPECT_EQ(0, simctl::OpenTransfers());
+
+    WriteFile(file, "KELOSIM-CONFIG 2201\n");
+    ASSERT_TRUE(simctl::SetTransferScript(kDemoRecorderId, true, {{2, 100}, {3, 100}}));
+    kelotest::AdvanceClockDuringCall([&] { Press(page, "m_pImportCfgBtn"); });
+    events = TakeEvents();
+    EXPECT_EQ(
+        std::vector<std::string>({"file Import Remote Config File", "Information: Import Remote config file failed!"}),
+        events);
+    EXPECT_EQ(0u, simctl::CountCalls("NET_DVR_RebootDVR"));
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_TRUE(QFile::exists(file)) << "the operator's file is kept";
+    EXPECT_EQ(0, simctl::OpenTransfers());
 }
 
 TEST_F(MaintenancePageTest, ExportOverAnExistingBinFileAsksFirst) {
