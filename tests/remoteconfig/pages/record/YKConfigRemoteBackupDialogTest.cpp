@@ -467,8 +467,8 @@ TEST_F(RemoteBackupDialogTest, ABlockWhoseProgressStaysUnknownIsGivenUpAtTheBoun
                 // A failed question is no answer: the bar keeps what the
                 // device last told.
                 EXPECT_EQ(c.unknown == EUnknown::State250 ? 0 : reached, Bar()->value()) << name;
-                ASSERT_TRUE(kelotest::AdvanceClockUntil([this] { return Lines().size() > 1; }, 100, 5 * 60 * 1000))
-                    << name;
+                const bool gaveUp = kelotest::AdvanceClockUntil([this] { return Lines().size() > 1; }, 100, 60000);
+                EXPECT_TRUE(gaveUp) << name;
                 const int64_t after = static_cast<int64_t>(ZUL_GetTimeTick64()) - unknownSince;
                 EXPECT_GE(after, 29900) << name;
                 EXPECT_LE(after, 30300) << name << ": given up at the bound";
