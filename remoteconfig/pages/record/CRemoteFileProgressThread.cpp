@@ -87,18 +87,29 @@ void CRemoteFileProgressThread::BackupBlocks(const std::vector<Block*>& blocks,
 }
 
 void CRemoteFileProgressThread::UpdateProcProgress() {
+    int64_t lastKnown = static_cast<int64_t>(ZUL_GetTimeTick64());
     while (!m_bStop.load()) {
         unsigned state = 0;
-        m_pBackup->GetBackUpProcess(&state);
-        const RemoteBackupRules::SPoll poll = RemoteBackupRules::Poll(state);
-        if (poll.step == RemoteBackupRules::EPoll::Done) {
-            return;
+        const bool answered = m_pBackup->GetBackUpProcess(&state);
+        const RemoteBackupRules::SPoll poll =
+            RemoteBackupRules::Poll(answered, state, static_cast<int64_t>(ZUL_GetTimeTick64()), lastKnown);
+        switch (poll.step) {
+            case RemoteBackupRules::EPoll::Done:
+                return;
+            case RemoteBackupRules::EPoll::Exception:
+                emit ExceptionHappened(m_iCurIndex, static_cast<int>(state));
+                return;
+            case RemoteBackupRules::EPoll::Stalled:
+                // The block is failed like any other; the next ones are
+                // still tried, each starting afresh.
+                emit ExceptionHappened(m_iCurIndex, RemoteBackupRules::kBackupStalled);
+                return;
+            case RemoteBackupRules::EPoll::Running:
+                break;
         }
-        if (poll.step == RemoteBackupRules::EPoll::Exception) {
-            emit ExceptionHappened(m_iCurIndex, static_cast<int>(state));
-            return;
+        if (poll.percent >= 0) {
+            emit ProgressChanged(m_iCurIndex * 100 + poll.percent);
         }
-        emit ProgressChanged(m_iCurIndex * 100 + poll.percent);
         ZUL_Sleep(RemoteBackupRules::kPollMs);
     }
 }

@@ -36,8 +36,9 @@ signals:
     void ProgressChanged(int nProgress);
     // The number of blocks gone through so far.
     void ItemFinished(int nCount);
-    // The block (from 0) ended in this device state, or could not start
-    // (RemoteBackupRules::kBackupRefused).
+    // The block (from 0) ended in this device state, could not start
+    // (RemoteBackupRules::kBackupRefused) or was given up
+    // (RemoteBackupRules::kBackupStalled).
     void ExceptionHappened(int nBlockIndex, int nErrState);
 
 protected:

@@ -90,6 +90,28 @@ RemoteBackupRules::SPoll RemoteBackupRules::Poll(uint32_t state) {
     return poll;
 }
 
+RemoteBackupRules::SPoll RemoteBackupRules::Poll(bool answered, uint32_t state, int64_t now, int64_t& lastKnown) {
+    SPoll poll;
+    if (answered) {
+        poll = Poll(state);
+        if (poll.step != EPoll::Running) {
+            return poll;
+        }
+        if (state < 100) {
+            lastKnown = now;
+            return poll;
+        }
+    } else {
+        // The preset of a failed question is no percent of the block.
+        poll.percent = -1;
+    }
+    if (now - lastKnown >= kStallMs) {
+        poll.step = EPoll::Stalled;
+        poll.percent = -1;
+    }
+    return poll;
+}
+
 QString RemoteBackupRules::FailureLine(int blockIndex, int state, const std::vector<std::pair<int, int>>& rows) {
     if (blockIndex < 0 || static_cast<size_t>(blockIndex) >= rows.size()) {
         return QString();

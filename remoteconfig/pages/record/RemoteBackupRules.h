@@ -21,6 +21,12 @@ public:
     static constexpr unsigned kPollMs = 100;
     // The state a block gets when the device would not start it at all.
     static constexpr int kBackupRefused = -1;
+    // A block whose progress stood unknown for kStallMs: nothing but failed
+    // questions or states the device does not name came back.
+    static constexpr int kBackupStalled = -2;
+    // Long enough for a device that is busy between two items; a lost link
+    // or handle answers like that for ever.
+    static constexpr int64_t kStallMs = 30000;
 
     // The total as the dialog shows it: bytes of record files, or KiB of
     // pictures (`recordMode` false), in MB with two decimals, at least 0.01.
@@ -52,12 +58,19 @@ public:
         Running,    // keep asking; `percent` goes to the bar
         Done,       // 100
         Exception,  // 101, 400, 500 and above
+        Stalled,    // see kStallMs
     };
     struct SPoll {
         EPoll step = EPoll::Running;
-        int percent = 0;
+        int percent = 0;  // -1 leaves the bar as it is
     };
     static SPoll Poll(uint32_t state);
+    // One progress question at `now` (the program's clock, ms): `answered`
+    // false when the call failed, `state` then being no answer at all.
+    // `lastKnown` is the block's start or its last percent below 100, kept
+    // here: the bound runs only while the device tells nothing usable, so a
+    // percent that holds never ends the block.
+    static SPoll Poll(bool answered, uint32_t state, int64_t now, int64_t& lastKnown);
 
     // "File <first> - <last>:" and the state's text, for the block's pair of
     // result rows; empty when the block has no pair.

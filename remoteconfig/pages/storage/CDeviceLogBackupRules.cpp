@@ -26,22 +26,19 @@ void CDeviceLogBackupRules::SetTarget(NET_DVR_BACKUP_LOG_PARAM& param, const NET
 CDeviceLogBackupRules::SPoll CDeviceLogBackupRules::Poll(bool answered, uint32_t state, int64_t now,
                                                          int64_t& lastAnswer) {
     SPoll poll;
-    if (!answered) {
-        poll.step = now - lastAnswer >= kFailingQueriesMs ? EPoll::Abnormal : EPoll::GoesOn;
+    if (answered && state <= 100) {
+        lastAnswer = now;
+        poll.step = state < 100 ? EPoll::Progress : EPoll::Complete;
+        poll.percent = static_cast<int>(state);
         return poll;
     }
-    lastAnswer = now;
-    if (state < 100) {
-        poll.step = EPoll::Progress;
-        poll.percent = static_cast<int>(state);
-    } else if (state == 100) {
-        poll.step = EPoll::Complete;
-        poll.percent = 100;
-    } else if (state == 101 || state == 400 || state > 499) {
+    if (answered && (state == 101 || state == 400 || state > 499)) {
         poll.step = EPoll::Abnormal;
-    } else {
-        poll.step = EPoll::GoesOn;
+        return poll;
     }
+    // A failed query or a state the device does not name: no news of the
+    // backup, so the bound is not renewed.
+    poll.step = now - lastAnswer >= kFailingQueriesMs ? EPoll::Abnormal : EPoll::GoesOn;
     return poll;
 }
 

@@ -16,9 +16,9 @@ class CDeviceLogBackupRules {
 public:
     static constexpr int kBackupType = NET_DVR_BACKUP_LOG;
     static constexpr int kPollMs = 1000;
-    // A device that has not answered a progress query for this long, since
-    // the start or its last answer, ends the backup as abnormal: otherwise
-    // it would hold the dialog open for ever.
+    // A device that has told nothing usable for this long, since the start
+    // or its last percent, ends the backup as abnormal: failed queries and
+    // states it does not name would otherwise hold the dialog open for ever.
     static constexpr int64_t kFailingQueriesMs = 30000;
 
     // The devices a list names, at most its 256 entries.
@@ -33,7 +33,7 @@ public:
     enum class EPoll {
         Progress,  // 0 to 99: the bar shows it
         Complete,  // 100
-        Abnormal,  // 101, 400, above 499, or queries failing too long
+        Abnormal,  // 101, 400, above 499, or nothing usable for too long
         GoesOn,    // 102 to 399, 401 to 499, or a failed query
     };
     struct SPoll {
@@ -41,7 +41,8 @@ public:
         int percent = -1;  // the bar's value, -1 to leave it
     };
     // One poll: `answered` whether the query succeeded; `lastAnswer` the
-    // clock tick of the start or of the last answer, updated here.
+    // clock tick of the start or of the last percent up to 100, updated
+    // here. A percent that holds keeps the backup going.
     static SPoll Poll(bool answered, uint32_t state, int64_t now, int64_t& lastAnswer);
 };
 

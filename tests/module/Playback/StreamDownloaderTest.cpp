@@ -21,6 +21,7 @@
 #include "sim/MediaTestStreams.h"
 #include "Playback/CDVRContinuousFile.h"
 #include "Playback/CNVRContinuousFile.h"
+#include "Playback/CPlaybackLocal.h"
 #include "Playback/RecordedFile.h"
 #include "Playback/StreamDownloader/CStreamDownloader.h"
 #include "Playback/StreamDownloader/CStreamDownloaderParamEx.h"
@@ -311,6 +312,54 @@ TEST_F(StreamDownloaderTest, AStoppedFileIsKeptAndContinuedIntoTheSameRecord) {
     EXPECT_GE(whole.FileStopTime, m_t + 7) << "the record covers what the file now holds";
     EXPECT_LE(whole.FileStopTime, m_t + 8);
     EXPECT_EQ(FilesIn(m_day).size(), 2u) << "the recording and its picture, nothing else";
+}
+
+// A file cut short, by a stop or by its device dropping away, is recorded
+// up to the end it holds: clips are found by their times, and the part of
+// the span it never got must not be offered from it.
+TEST_F(StreamDownloaderTest, AFileCutShortIsRecordedUpToTheEndItHolds) {
+    const struct {
+        const char* name;
+        bool drop;
+        int state;
+    } cases[] = {
+        {"stopped", false, CObservableStreamDownloader::StateStop},
+        {"device dropped", true, CObservableStreamDownloader::StateException},
+    };
+    for (const auto& c : cases) {
+        CStreamDownloader downloader;
+        CReportLog log(downloader);
+        ASSERT_TRUE(downloader.SetParams(Params())) << c.name;
+        // About half of the eight seconds come in two seconds of the clock.
+        ASSERT_TRUE(StartSlowDownload(downloader, {Device(0, 8, 8000)}, {}, {}, 1280)) << c.name;
+        kelotest::StepClockBy(50, 40);
+        ASSERT_TRUE(downloader.IsDownloading()) << c.name;
+        if (c.drop) {
+            ASSERT_TRUE(simctl::DropConnection("cam")) << c.name;
+            ASSERT_TRUE(AdvanceClockUntil([&]() { return log.Ended(); })) << c.name;
+        } else {
+            AdvanceClockDuringCall([&]() {
+                downloader.StopDownload(false);
+                return true;
+            });
+        }
+        EXPECT_EQ(log.States().back(), c.state) << c.name;
+        const tagClipFileData kept = downloader.GetLastFileRecord();
+        ASSERT_NE(kept.LSH, CStreamDownloader::kNoKey) << c.name;
+        Kelo7310::CPlaybackLocal local;
+        ASSERT_TRUE(local.StartPlay(kept.FilePath, 0)) << c.name;
+        const time_t held = local.GetFileEndTime();
+        local.StopPlay();
+        EXPECT_GT(held, m_t + 1) << c.name << ": a good part came";
+        EXPECT_LT(held, m_t + 7) << c.name << ": cut well before the span's end";
+        // The record keeps whole seconds: within a frame of the file's end
+        // is the same second.
+        EXPECT_EQ(kept.FileStopTime, static_cast<long>(held)) << c.name;
+        EXPECT_EQ(kept.FileStartTime, m_t) << c.name << ": the span's begin";
+        if (c.drop) {
+            ASSERT_TRUE(simctl::RestoreConnection("cam"));
+        }
+    }
 }
 
 TEST_F(StreamDownloaderTest, AnUnreadableTransferKeepsThePartialFileWithItsKey) {

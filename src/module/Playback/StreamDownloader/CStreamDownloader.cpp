@@ -343,7 +343,7 @@ bool CStreamDownloader::StartFirstFile(bool byTime) {
     NotifyObservers(StateStart);
     // An observer may have stopped it meanwhile.
     if (IsDownloading() && !BeginThread()) {
-        const bool kept = FinishFile();
+        const bool kept = FinishFile(false);
         m_iLastIndex = m_iCurIndex.load();
         ResetList();
         KELO_LOG(ERR, "[tq][CStreamDownloader::Download] StatePlayException after failed to start the thread");
@@ -381,7 +381,7 @@ void CStreamDownloader::AbandonFile() {
     ResetList();
 }
 
-bool CStreamDownloader::FinishFile() {
+bool CStreamDownloader::FinishFile(bool whole) {
     m_stream.Stop();
     try {
         m_writer.StopStorage(std::string());
@@ -398,10 +398,16 @@ bool CStreamDownloader::FinishFile() {
         ZUL_DeleteFile(m_strFilePath.c_str());
         return false;
     }
+    // Clips are found by their times: one that ended early must not be
+    // offered for the part of the span it never got.
+    long stop = m_spCurFile->GetStreamEndTime();
+    if (!whole && finished.end >= 0) {
+        stop = static_cast<long>(finished.end);
+    }
     const tagClipFileData record = CSingleton<CFileMgr>::Instance()->AddClipFile(
         m_pParam->uChannelLSH, m_pParam->uStreamLSH, tagClipFileData::Download, static_cast<long>(m_tStart),
-        finished.name, finished.picture, finished.path, m_spCurFile->GetStreamBegTime(),
-        m_spCurFile->GetStreamEndTime(), LocalFileSize(finished.path));
+        finished.name, finished.picture, finished.path, m_spCurFile->GetStreamBegTime(), stop,
+        LocalFileSize(finished.path));
     std::lock_guard<std::mutex> lock(m_recordMutex);
     m_strFinalPath = finished.path;
     m_struLastFile = record;
@@ -454,7 +460,7 @@ bool CStreamDownloader::Run() {
         }
     }
     const int handle = m_stream.GetPlayHandle();
-    const bool kept = FinishFile();
+    const bool kept = FinishFile(false);
     m_iLastIndex = m_iCurIndex.load();
     ResetList();
     lock.unlock();
@@ -474,7 +480,7 @@ bool CStreamDownloader::Run() {
 }
 
 void CStreamDownloader::FinishAndReport(std::unique_lock<std::mutex>& lock) {
-    if (!FinishFile()) {
+    if (!FinishFile(true)) {
         // The other files still come; the end reports the failure.
         m_bFileFailed = true;
         return;
@@ -547,7 +553,7 @@ void CStreamDownloader::StopDownload(bool exception) {
     if (!IsDownloading()) {
         return;
     }
-    const bool kept = FinishFile();
+    const bool kept = FinishFile(false);
     m_iLastIndex = m_iCurIndex.load();
     ResetList();
     if (exception) {

@@ -99,7 +99,9 @@ private:
     bool StartFirstFile(bool byTime);
     bool WaitForFirstHeader();
     void AbandonFile();
-    bool FinishFile();
+    // `whole` when the device sent the whole span; a file cut short is
+    // recorded up to what it holds.
+    bool FinishFile(bool whole);
     bool FinishContinuedFile();
     // Finishes the file in transfer and reports it (6) with the lock
     // released; a failure is kept for the end.

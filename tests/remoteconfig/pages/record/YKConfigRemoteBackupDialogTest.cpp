@@ -419,6 +419,79 @@ TEST_F(RemoteBackupDialogTest, AStateBetweenTheNamedOnesKeepsPollingAtTheBlocksS
     EXPECT_EQ((std::vector<std::string>{"Start backup", "Backup ends"}), Lines());
 }
 
+// A block whose progress the device never tells, by a state it does not
+// name or a failing question, is given up after 30 s of such answers as any
+// failed block; the next block is still tried and the window can be closed.
+TEST_F(RemoteBackupDialogTest, ABlockWhoseProgressStaysUnknownIsGivenUpAtTheBound) {
+    enum class EUnknown { None, State250, FailingQuestion };
+    const struct {
+        const char* name;
+        std::vector<uint32_t> outcomes;
+        EUnknown unknown;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"done", {}, EUnknown::None, {"Start backup", "Backup ends"}},
+        {"a named exception", {400}, EUnknown::None, {"Start backup", "File 1 - 2:Backup failed", "Backup ends"}},
+        {"state 250", {}, EUnknown::State250, {"Start backup", "File 1 - 2:Backup failed", "Backup ends"}},
+        {"the question failing",
+         {},
+         EUnknown::FailingQuestion,
+         {"Start backup", "File 1 - 2:Backup failed", "Backup ends"}},
+    };
+    for (const bool pictures : {false, true}) {
+        for (const auto& c : cases) {
+            const std::string name = std::string(pictures ? "pictures, " : "records, ") + c.name;
+            if (pictures) {
+                PictureBlocks({2, 1});
+                ASSERT_EQ(1, ShowPictures(3 * 1024)) << name;
+            } else {
+                RecordBlocks({2, 1});
+                ASSERT_EQ(1, ShowRecords(3 * 1048576ull)) << name;
+            }
+            m_dialog->show();
+            QSignalSpy finished(m_dialog.get(), &QDialog::finished);
+            ASSERT_TRUE(simctl::SetBackupOutcomes(kDemoRecorderId, c.outcomes)) << name;
+            StartButton()->click();
+            ASSERT_TRUE(kelotest::AdvanceClockUntil([this] { return Bar()->value() >= 10; }, 100, 60000)) << name;
+            const int reached = Bar()->value();
+            const int64_t unknownSince = static_cast<int64_t>(ZUL_GetTimeTick64());
+            if (c.unknown == EUnknown::State250) {
+                ASSERT_TRUE(simctl::SetBackupProgress(kDemoRecorderId, 250)) << name;
+            } else if (c.unknown == EUnknown::FailingQuestion) {
+                simctl::FailNextCall("NET_DVR_GetBackupProgress", NET_DVR_NETWORK_FAIL_CONNECT, 100000);
+            }
+            if (c.unknown != EUnknown::None) {
+                ASSERT_TRUE(kelotest::AdvanceClock(29000)) << name;
+                EXPECT_TRUE(m_dialog->IsRunning()) << name;
+                EXPECT_EQ((std::vector<std::string>{"Start backup"}), Lines()) << name;
+                // A failed question is no answer: the bar keeps what the
+                // device last told.
+                EXPECT_EQ(c.unknown == EUnknown::State250 ? 0 : reached, Bar()->value()) << name;
+                const bool gaveUp = kelotest::AdvanceClockUntil([this] { return Lines().size() > 1; }, 100, 60000);
+                EXPECT_TRUE(gaveUp) << name;
+                const int64_t after = static_cast<int64_t>(ZUL_GetTimeTick64()) - unknownSince;
+                EXPECT_GE(after, 29900) << name;
+                EXPECT_LE(after, 30300) << name << ": given up at the bound";
+                // The device answers again for the next block.
+                ASSERT_TRUE(simctl::SetBackupProgress(kDemoRecorderId, 0)) << name;
+                simctl::ClearFaults();
+            }
+            ASSERT_TRUE(RunToEnd()) << name;
+            EXPECT_EQ(c.lines, Lines()) << name;
+            EXPECT_EQ(Bar()->maximum(), Bar()->value()) << name << ": every block was tried";
+            EXPECT_TRUE(TakeEvents().empty()) << name << ": told in the list alone";
+            Field<QPushButton>(m_dialog.get(), "m_pCloseBtn")->click();
+            EXPECT_EQ(1, finished.count()) << name;
+            EXPECT_FALSE(m_dialog->isVisible()) << name;
+            m_dialog.reset();
+            m_recordBlocks.clear();
+            m_pictureBlocks.clear();
+            m_rows.clear();
+            m_nextRow = 1;
+        }
+    }
+}
+
 // ---- stop and close ----
 
 TEST_F(RemoteBackupDialogTest, StopInTheLastBlockStopsTheDevicesBackupAndASecondStartRunsAgain) {

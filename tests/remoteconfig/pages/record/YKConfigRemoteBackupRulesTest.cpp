@@ -156,6 +156,47 @@ TEST(RemoteBackupRulesTest, ProgressStates) {
     }
 }
 
+// Each row a block's questions from its start at 0 ms: the answers at the
+// given times, and what the last one does. The bound counts only failed
+// questions and unnamed states; a percent, held or not, renews it.
+TEST(RemoteBackupRulesTest, OnlyAnswersThatTellNothingRunTheStallBound) {
+    using EPoll = RemoteBackupRules::EPoll;
+    struct SAsk {
+        int64_t at;
+        bool answered;
+        uint32_t state;
+    };
+    const struct {
+        const char* name;
+        std::vector<SAsk> asks;
+        EPoll step;
+        int percent;
+    } cases[] = {
+        {"done", {{100, true, 40}, {200, true, 100}}, EPoll::Done, 0},
+        {"a named exception", {{100, true, 400}}, EPoll::Exception, 0},
+        {"an unnamed state before the bound", {{29999, true, 250}}, EPoll::Running, 0},
+        {"an unnamed state at the bound", {{100, true, 250}, {30000, true, 250}}, EPoll::Stalled, -1},
+        {"a failed question before the bound", {{29999, false, 0}}, EPoll::Running, -1},
+        {"failed questions at the bound", {{100, false, 0}, {30000, false, 0}}, EPoll::Stalled, -1},
+        {"both kinds together", {{10000, false, 0}, {20000, true, 300}, {30000, false, 0}}, EPoll::Stalled, -1},
+        {"a percent that holds", {{10000, true, 40}, {50000, true, 40}, {90000, true, 40}}, EPoll::Running, 40},
+        {"a percent renews it", {{20000, true, 250}, {25000, true, 60}, {54999, true, 250}}, EPoll::Running, 0},
+        {"counted from the last percent", {{25000, true, 60}, {55000, false, 0}}, EPoll::Stalled, -1},
+        {"0 is a percent", {{25000, true, 0}, {54999, false, 0}}, EPoll::Running, -1},
+    };
+    for (const auto& c : cases) {
+        int64_t lastKnown = 0;
+        RemoteBackupRules::SPoll poll;
+        for (const SAsk& ask : c.asks) {
+            poll = RemoteBackupRules::Poll(ask.answered, ask.state, ask.at, lastKnown);
+        }
+        EXPECT_EQ(c.step, poll.step) << c.name;
+        if (c.step != EPoll::Done && c.step != EPoll::Exception) {
+            EXPECT_EQ(c.percent, poll.percent) << c.name;
+        }
+    }
+}
+
 TEST(RemoteBackupRulesTest, AFailedBlockIsNamedByItsRowsOnlyWhenItHasAPair) {
     const std::vector<std::pair<int, int>> rows = {{1, 20}, {21, 40}, {41, 45}};
     const struct {
@@ -167,6 +208,7 @@ TEST(RemoteBackupRulesTest, AFailedBlockIsNamedByItsRowsOnlyWhenItHasAPair) {
         {1, 400, "File 21 - 40:Backup failed"},
         {2, 500, "File 41 - 45:Backup failed"},
         {0, RemoteBackupRules::kBackupRefused, "File 1 - 20:Backup failed"},
+        {2, RemoteBackupRules::kBackupStalled, "File 41 - 45:Backup failed"},
         {3, 101, ""},
         {-1, 400, ""},
     };

@@ -85,4 +85,32 @@ TEST(DeviceLogBackupRulesTest, ThirtySecondsWithoutAnAnswerEndTheBackupAndAnAnsw
     EXPECT_EQ(Poll::Abnormal, CDeviceLogBackupRules::Poll(false, 0, 50000, lastAnswer).step);
 }
 
+TEST(DeviceLogBackupRulesTest, StatesTheDeviceDoesNotNameRunTheBoundAndDoNotRenewIt) {
+    struct SAsk {
+        int64_t at;
+        bool answered;
+        uint32_t state;
+    };
+    const struct {
+        const char* name;
+        std::vector<SAsk> asks;
+        Poll step;
+    } cases[] = {
+        {"an unnamed state before the bound", {{2000, true, 300}, {30999, true, 300}}, Poll::GoesOn},
+        {"an unnamed state at the bound", {{2000, true, 250}, {31000, true, 250}}, Poll::Abnormal},
+        {"both ranges and a failed query", {{5000, true, 102}, {15000, false, 0}, {31000, true, 499}}, Poll::Abnormal},
+        {"a percent renews it", {{20000, true, 250}, {25000, true, 60}, {54999, true, 401}}, Poll::GoesOn},
+        {"counted from the last percent", {{25000, true, 60}, {55000, true, 401}}, Poll::Abnormal},
+        {"a percent that holds", {{20000, true, 40}, {60000, true, 40}, {100000, true, 40}}, Poll::Progress},
+    };
+    for (const auto& c : cases) {
+        int64_t lastAnswer = 1000;  // the start
+        CDeviceLogBackupRules::SPoll poll;
+        for (const SAsk& ask : c.asks) {
+            poll = CDeviceLogBackupRules::Poll(ask.answered, ask.state, ask.at, lastAnswer);
+        }
+        EXPECT_EQ(c.step, poll.step) << c.name;
+    }
+}
+
 }  // namespace

@@ -686,6 +686,60 @@ TEST_F(HDDLogBackupTest, ADeviceThatStopsAnsweringEndsTheBackupAbnormallyAtThirt
     EXPECT_EQ((std::vector<std::string>{"backup Backup Log", "Error: File backup abnormal!"}), TakeEvents());
 }
 
+// States the device does not name tell nothing of the backup: after 30 s
+// of them, alone or among failed queries, it ends abnormally, where a
+// percent that holds goes on; the dialog closes after the end.
+TEST_F(HDDLogBackupTest, UnnamedStatesEndTheBackupAtThirtySecondsAndAHeldPercentGoesOn) {
+    const struct {
+        const char* name;
+        std::vector<uint32_t> states;  // one a second, the last one held
+        bool failSome;
+        bool ends;
+    } cases[] = {
+        {"state 250", {40, 250}, false, true},
+        {"both ranges and failed queries", {40, 102, 499, 401}, true, true},
+        {"a percent that holds", {40}, false, false},
+    };
+    ASSERT_NE(nullptr, OpenPage());
+    TickFirstAndThird();
+    for (const auto& c : cases) {
+        AnswerBackup([&](CDeviceLogBackup& backup) {
+            backup.show();
+            QSignalSpy finished(&backup, &QDialog::finished);
+            Field<QPushButton>(&backup, "m_ppushButtonStart")->click();
+            ASSERT_TRUE(backup.Running()) << c.name;
+            for (const uint32_t state : c.states) {
+                ASSERT_TRUE(simctl::SetBackupProgress(kDemoRecorderId, state)) << c.name;
+                StepSeconds(1);
+            }
+            if (c.failSome) {
+                simctl::FailNextCall("NET_DVR_GetBackupProgress", NET_DVR_NETWORK_FAIL_CONNECT, 5);
+            }
+            // The last percent came at 1 s.
+            StepSeconds(30 - static_cast<int>(c.states.size()));
+            EXPECT_TRUE(backup.Running()) << c.name << ": still waiting at 30 s";
+            EXPECT_EQ(40, Bar(backup)->value()) << c.name << ": the bar stays";
+            StepSeconds(1);
+            EXPECT_EQ(c.ends, Idle(backup)) << c.name << ": given up 30 s after the last percent";
+            if (!c.ends) {
+                StepSeconds(60);
+                EXPECT_TRUE(backup.Running()) << c.name;
+                backup.OnStopBackup();
+            }
+            EXPECT_EQ(0, Bar(backup)->value()) << c.name;
+            backup.OnClose();
+            EXPECT_EQ(1, finished.count()) << c.name << ": closes after the end";
+            simctl::ClearFaults();
+        });
+        Button("m_pLogBackupBtn")->click();
+        const std::vector<std::string> told =
+            c.ends ? std::vector<std::string>{"backup Backup Log", "Error: File backup abnormal!"}
+                   : std::vector<std::string>{"backup Backup Log"};
+        EXPECT_EQ(told, TakeEvents()) << c.name;
+        ASSERT_TRUE(simctl::SetBackupProgress(kDemoRecorderId, 0));
+    }
+}
+
 TEST_F(HDDLogBackupTest, ADescriptionFillingItsFieldIsShownAndSentWhole) {
     const std::string full(32, 'L');
     ASSERT_TRUE(simctl::SetBackupDisks(kDemoRecorderId, {{full, 10}}));
