@@ -33,8 +33,11 @@ QString ToolPath(EPictureTool tool) {
 
 // The tool offscreen: it sets the program's font (and the program's tool
 // its style sheet) as the program does.
-SToolRun RunTool(EPictureTool tool, const QStringList& arguments, int timeoutMs) {
+SToolRun RunTool(EPictureTool tool, const QStringList& arguments, int timeoutMs, const char* variable = nullptr) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (variable != nullptr) {
+        environment.insert(QLatin1String(variable), QStringLiteral("1"));
+    }
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("KELO_SCREEN_JOBS"), QStringLiteral("2"));
     // Every picture process checks for leaks as it ends, and a leaking one
@@ -121,6 +124,21 @@ std::vector<std::string> ListedPictures(EPictureTool tool) {
         names.push_back(name.trimmed().toStdString());
     }
     return names;
+}
+
+std::vector<std::string> PictureCutLines(EPictureTool tool, const char* window, const char* variable) {
+    TestDir dir;
+    const QString folder = QString::fromStdString(dir.File("pictures"));
+    std::vector<std::string> lines;
+    EXPECT_TRUE(QDir().mkpath(folder));
+    const SToolRun run = RunTool(tool, {folder, QLatin1String(window)}, 900000, variable);
+    EXPECT_TRUE(run.finished && run.exitCode == 0) << run.Told();
+    EXPECT_TRUE(QFileInfo(folder + QLatin1Char('/') + QLatin1String(window) + QStringLiteral(".png")).isFile())
+        << window;
+    for (const SFinding& finding : FindingsOf(folder, window)) {
+        lines.push_back(finding.line);
+    }
+    return lines;
 }
 
 void ExpectAreaReadable(const SPictureArea& area) {

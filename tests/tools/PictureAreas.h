@@ -27,6 +27,11 @@ const std::vector<SPictureArea>& LibraryPictureAreas();
 // noted, when the tool could not list them.
 std::vector<std::string> ListedPictures(EPictureTool tool);
 
+// The lines of what the tool found cut beside the window's picture, made
+// offscreen with `variable` set in the tool's environment (none: null);
+// a failure noted when no picture was made.
+std::vector<std::string> PictureCutLines(EPictureTool tool, const char* window, const char* variable);
+
 // Pictures the area's windows with its tool (offscreen, two at a time) and
 // fails on any window the tool did not make and on every cut text, button
 // out of view and control out of reach it wrote beside a picture.

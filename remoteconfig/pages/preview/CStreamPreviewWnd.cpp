@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QShowEvent>
+#include <QWindow>
 
 #include "AudioVideoCompressInfo.h"
 #include "CPageContext.h"
@@ -400,8 +401,33 @@ void CStreamPreviewWnd::BeginDrawOSD() {
         frame->SetBorder(borderTopLeft, borderBottomRight);
         frame->setFixedSize(CTextFrame::SizeForText(text));
         frame->move(mapToGlobal(slot.rcPos.topLeft()));
-        frame->setVisible(slot.visible && !text.isEmpty());
+        if (slot.visible && !text.isEmpty()) {
+            ShowAboveHoldingWindow(*frame);
+        } else {
+            frame->hide();
+        }
     }
+}
+
+void CStreamPreviewWnd::ShowAboveHoldingWindow(CTextFrame& frame) {
+    // The toolkit ties a window to its parent's top-level as the window is
+    // made; the preview moves between the container and the pages' hosts,
+    // so that top-level may be a window the window manager never sees, and
+    // then the frames sink under the configuration window at its first
+    // click. Tied to the window holding the preview now, they stand above
+    // it and below whatever comes above it. The window system takes the tie
+    // as the frame is mapped: a shown frame tied elsewhere is shown afresh.
+    QWidget* holder = window();
+    QWindow* holding = holder != nullptr ? holder->windowHandle() : nullptr;
+    if (holding != nullptr) {
+        frame.winId();
+        QWindow* own = frame.windowHandle();
+        if (own != nullptr && own->transientParent() != holding) {
+            frame.hide();
+            own->setTransientParent(holding);
+        }
+    }
+    frame.show();
 }
 
 void CStreamPreviewWnd::EndDrawOSD() {
@@ -464,7 +490,12 @@ void CStreamPreviewWnd::OnGetTimeOK() {
 }
 
 void CStreamPreviewWnd::showEvent(QShowEvent* event) {
-    BeginDrawOSD();
+    // The frames are the OSD mode's alone: a page that sets another mode
+    // before it plays would otherwise show the last OSD page's texts over
+    // its own controls, the date standing still.
+    if (DrawMode() == DRAW_MODE_OSD) {
+        BeginDrawOSD();
+    }
     QFrame::showEvent(event);
 }
 

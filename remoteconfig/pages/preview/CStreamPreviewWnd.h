@@ -191,6 +191,8 @@ private:
     void StartByLibrary();
     // The container out of any host, hidden.
     void TakeContainerBack();
+    // Shows the frame tied to the window holding the preview.
+    void ShowAboveHoldingWindow(CTextFrame& frame);
 
     // The page writes the current area index on the preview; the model
     // takes it before every use.

@@ -1,5 +1,6 @@
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -8,6 +9,7 @@
 
 #include "DeviceWindowShot.h"
 #include "LibraryScreens.h"
+#include "Public/Overlay/CTextFrame.h"
 #include "ScreenRuns.h"
 #include "XRNetSDK.h"
 #include "preview/CStreamPreviewWnd.h"
@@ -33,11 +35,13 @@ void PreviewShotMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseBu
 
 // A page's 352 x 288 video area on screen with the preview playing the
 // recorder's channel in it; the picture is taken from the screen, where
-// the player's window and the text frames are.
+// the player's window and the text frames are. The area carries its
+// page's style sheet, which the text frames take as they do there.
 class CPreviewShot {
 public:
     CPreviewShot() {
         m_host.setWindowFlags(Qt::FramelessWindowHint);
+        m_host.setStyleSheet(PlayFrameStyleSheet());
         m_host.setGeometry(40, 40, 352, 288);
         m_host.show();
         NET_DVR_DEVICEINFO_V30 info{};
@@ -60,7 +64,12 @@ public:
     QPixmap Grab() {
         DeviceWindowShot::SettleUntilDrawn(m_preview.get());
         PreviewShotSettle(10);
-        return GrabScreenArea(QRect(m_host.mapToGlobal(QPoint(0, 0)), m_host.size()), {&m_host});
+        std::vector<QWidget*> frames;
+        for (int slot = 0; slot < YKConfig::CPreviewShapeModel::kOsdSlots; ++slot) {
+            frames.push_back(m_preview->OsdFrame(slot));
+        }
+        return GrabScreenArea(QRect(m_host.mapToGlobal(QPoint(0, 0)), m_host.size()),
+                              PreviewPictureWindows(&m_host, frames));
     }
 
 private:

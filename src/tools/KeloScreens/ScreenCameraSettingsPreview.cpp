@@ -1,4 +1,5 @@
 #include <cstring>
+#include <vector>
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -6,6 +7,8 @@
 
 #include "CScreenSite.h"
 #include "InfoMgr/GroupMgr/Group/CGroup.h"
+#include "Public/Overlay/CTextFrame.h"
+#include "ScreenRuns.h"
 #include "ScreenWindows.h"
 #include "StreamConfig/CMotionAreaHandler.h"
 #include "StreamConfig/CStreamPreviewWnd.h"
@@ -24,7 +27,9 @@ QPixmap PictureSettingsPreview(CScreenSite& site, CStreamPreviewWnd::DrawModeTyp
     if (camera.Empty()) {
         return QPixmap();
     }
+    // The page's play frame: its style sheet reaches the text frames.
     QFrame host(nullptr, Qt::FramelessWindowHint);
+    host.setStyleSheet(PlayFrameStyleSheet());
     host.resize(352, 288);
     host.move(40, 40);
     auto* wnd = new CStreamPreviewWnd(&host);
@@ -45,7 +50,11 @@ QPixmap PictureSettingsPreview(CScreenSite& site, CStreamPreviewWnd::DrawModeTyp
     SettleScreen(600);
     // The video and its overlay are the player's native window, which a
     // widget grab leaves out; the text frames are windows of their own.
-    const QPixmap picture = GrabScreenWindow(&host);
+    std::vector<QWidget*> frames;
+    for (int i = 0; i < CStreamPreviewWnd::kOsdCount; ++i) {
+        frames.push_back(wnd->OsdFrame(i));
+    }
+    const QPixmap picture = GrabScreenArea(host.frameGeometry(), PreviewPictureWindows(&host, frames));
     wnd->OnClose();
     SettleScreen(300);
     return picture;

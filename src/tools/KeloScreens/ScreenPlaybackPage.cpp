@@ -20,33 +20,41 @@
 #include "playback/CPlayBackWidget.h"
 #include "playback/CPlayBackWidgetPrivate.h"
 #include "ResourceModel/CPlaybackGroupModel.h"
+#include "playback/CPlaybackSearchThread.h"
 #include "playback/CPlaybackWnd.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimSearchControl.h"
 
 namespace {
 
-// The demo cameras with a minute recorded this morning on every channel of
-// every simulated device, so that whichever camera a window gets has files.
+// The demo cameras with two recordings of hours this morning on every
+// channel of every simulated device, so that whichever camera a window gets
+// has files, and the timeline shows them as bars at its starting zoom of a
+// whole day, where a minute is less than a pixel.
 std::vector<Kelo7310::CHandle<Kelo7310::CStream>> ScreenPlaybackCameras(CScreenSite& site, time_t begin) {
     std::vector<Kelo7310::CHandle<Kelo7310::CStream>> cameras;
     std::string error;
     if (!site.BuildDemoMaps(&error)) {
         return cameras;
     }
-    simctl::SearchRecord recording;
-    recording.begin = begin;
-    recording.end = begin + 60;
-    recording.fileName = "ch01_0800";
-    recording.size = 60 * 1000;
+    simctl::SearchRecord morning;
+    morning.begin = begin;
+    morning.end = begin + 2 * 3600;
+    morning.fileName = "ch01_0800";
+    morning.size = 2 * 3600 * 1000;
+    simctl::SearchRecord noon = morning;
+    noon.begin = begin + 3 * 3600;
+    noon.end = begin + 5 * 3600;
+    noon.fileName = "ch01_1100";
+    const std::vector<simctl::SearchRecord> recordings{morning, noon};
     // Analog channels 1 to 16, and the IP channels from 33 on: the 8-channel
     // recorder's IP cameras are its channels 33 to 40.
     for (const std::string& device : simctl::DeviceIds()) {
         for (int channel = 1; channel <= 16; ++channel) {
-            simctl::SetRecordings(device, channel, {recording});
+            simctl::SetRecordings(device, channel, recordings);
         }
         for (int channel = 33; channel <= 40; ++channel) {
-            simctl::SetRecordings(device, channel, {recording});
+            simctl::SetRecordings(device, channel, recordings);
         }
     }
     // The page's camera tree lists the site's groups.
@@ -63,7 +71,7 @@ std::vector<Kelo7310::CHandle<Kelo7310::CStream>> ScreenPlaybackCameras(CScreenS
 }
 
 // The page as a search leaves it: each window its remote playback and its
-// camera's files, windows 0 to 3 in the step-keeping group.
+// camera's files and their spans, windows 0 to 3 in the step-keeping group.
 void ScreenPlaybackInstall(CPlayBackWidget& page, int window, const Kelo7310::CHandle<Kelo7310::CStream>& camera,
                            time_t begin) {
     CPlayBackWidgetPrivate* data = page.Private();
@@ -75,9 +83,10 @@ void ScreenPlaybackInstall(CPlayBackWidget& page, int window, const Kelo7310::CH
             remote, reinterpret_cast<void*>(data->m_vecPlaybackWnd[window]->GetPlayWndId()));
     }
     std::vector<Kelo7310::CPlaybackFile*> files;
-    remote->FindRocordFiles(files, static_cast<long>(begin - 3600), static_cast<long>(begin + 3600), 255,
+    remote->FindRocordFiles(files, static_cast<long>(begin - 3600), static_cast<long>(begin + 6 * 3600), 255,
                             Kelo7310::LockedType::All, std::string());
     data->m_mapRecordFiles.insert(static_cast<unsigned>(window), files);
+    data->m_mapRecordTimes.insert(static_cast<unsigned>(window), CPlaybackSearchThread::Spans(files));
 }
 
 QPixmap ScreenPlaybackShot(QWidget* page) { return GrabScreenWindow(page); }
@@ -102,6 +111,7 @@ QPixmap PicturePlaybackPage(CScreenSite& site) {
     for (int window = 0; window < 4; ++window) {
         ScreenPlaybackInstall(page, window, cameras[static_cast<size_t>(window)], begin);
     }
+    page.OnSearchFinished();
     for (int window = 0; window < 4; ++window) {
         page.Private()->m_vecPlaybackWnd[window]->OnPlay();
     }

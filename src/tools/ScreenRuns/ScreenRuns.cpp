@@ -137,6 +137,25 @@ QPixmap GrabScreenArea(const QRect& area, const std::vector<QWidget*>& windows) 
     return picture;
 }
 
+QString PlayFrameStyleSheet() { return QStringLiteral("border-image: url(:/images/StreamConfig/example_pic.png);"); }
+
+std::vector<QWidget*> PreviewPictureWindows(QWidget* host, const std::vector<QWidget*>& frames) {
+    std::vector<QWidget*> windows{host};
+    const bool narrowed = qEnvironmentVariableIsSet("KELO_SCREEN_NARROWED_OSD_FRAME");
+    for (QWidget* frame : frames) {
+        if (frame == nullptr || !frame->isVisible()) {
+            continue;
+        }
+        // Laid out afresh at the next time text the player draws: narrowed
+        // just before the grab notes it, with no event between.
+        if (narrowed && windows.size() == 1) {
+            frame->setFixedWidth(frame->width() / 2);
+        }
+        windows.push_back(frame);
+    }
+    return windows;
+}
+
 int SaveScreenPicture(const QString& folder, const char* name, const QPixmap& picture) {
     if (picture.isNull()) {
         std::fprintf(stderr, "%s: no picture was made\n", name);

@@ -36,4 +36,15 @@ QPixmap GrabScreenArea(const QRect& area, const std::vector<QWidget*>& windows);
 
 int RunEachScreenInOwnProcess(const QString& tool, const QString& folder, const QStringList& names);
 
+// The style sheet of the frame a page plays its preview in, as the pages'
+// forms give it: the channel's still picture, which every widget under the
+// frame takes (the preview's text frames over the video among them).
+QString PlayFrameStyleSheet();
+
+// The windows a preview's picture is grabbed with: the host it plays in and
+// the text frames among `frames` shown now, each a window of its own. With
+// KELO_SCREEN_NARROWED_OSD_FRAME set, the first of them is narrowed below
+// its text first, for a check that the picture's cut list names it.
+std::vector<QWidget*> PreviewPictureWindows(QWidget* host, const std::vector<QWidget*>& frames);
+
 #endif

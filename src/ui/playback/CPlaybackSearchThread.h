@@ -55,6 +55,8 @@ public:
     // smart hit; others get none).
     static void ParseFiles(const Kelo7310::CPlaybackFile* file, CDateTimePair& span);
     static void ParseFile(bool withCard, int type, CDateTimePair& span);
+    // The found files' spans, coloured by kind, as the timeline takes them.
+    static QList<CDateTimePair> Spans(const std::vector<Kelo7310::CPlaybackFile*>& files);
 
 signals:
     void SendWriteOver();
@@ -71,7 +73,6 @@ private:
     bool IsRunning();
     // The window's remote playback when it holds a camera, else null.
     Kelo7310::CPlaybackRemote* SearchedRemote(int window) const;
-    static QList<CDateTimePair> Spans(const std::vector<Kelo7310::CPlaybackFile*>& files);
 
     CPlayBackWidgetPrivate* m_pWidgetPrivate;
     QFlags<SearchFileType> m_searchTypes;

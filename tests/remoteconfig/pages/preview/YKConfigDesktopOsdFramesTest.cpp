@@ -1,0 +1,260 @@
+// Where the preview's OSD text frames stand among the windows once a window
+// manager stacks them. Run on a display with a window manager (ctest
+// Library.OsdFramesStandAboveTheirWindowOnADesktop, through
+// tests/host/OnADesktop.sh); anywhere else the tests skip themselves: the
+// offscreen platform stacks no window.
+//
+// The order compared is the X server's, asked of it on a connection of the
+// test's own, never the toolkit's idea of it. The window manager reparents
+// each window it manages into a frame of its own, so each window is
+// compared by its ancestor among the root's children.
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "Public/Overlay/CTextFrame.h"
+#include "preview/CPreviewWndMgr.h"
+#include "preview/CStreamPreviewWnd.h"
+#include "remoteconfig/DeviceConfigWindowFixture.h"
+#include "remoteconfig/EventPageFixture.h"
+
+namespace ykremwindow {
+namespace {
+
+using YKConfig::CStreamPreviewWnd;
+
+// What the test waits for at most, against a hang: the window manager
+// answers in a small part of that even on a loaded machine.
+constexpr int kDesktopHangGuardMs = 60000;
+constexpr int kDesktopImageGroup = 16;
+constexpr int kDesktopDisplayItem = 4;
+
+template <class Reply>
+using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <class Reply>
+ReplyPtr<Reply> Owned(Reply* reply) {
+    return ReplyPtr<Reply>(reply, &std::free);
+}
+
+// The X server as another client sees it.
+class CXServer {
+public:
+    CXServer() : m_connection(xcb_connect(nullptr, nullptr)) {
+        if (xcb_connection_has_error(m_connection) == 0) {
+            m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        }
+    }
+    ~CXServer() { xcb_disconnect(m_connection); }
+    CXServer(const CXServer&) = delete;
+    CXServer& operator=(const CXServer&) = delete;
+
+    bool Reached() const { return m_root != 0; }
+
+    xcb_atom_t Atom(const char* name) {
+        auto reply = Owned(xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
+        return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+    }
+
+    // The window's property as 32-bit words; nothing when it has none.
+    std::optional<std::vector<uint32_t>> Words(xcb_window_t window, const char* property) {
+        auto reply = Owned(xcb_get_property_reply(
+            m_connection, xcb_get_property(m_connection, 0, window, Atom(property), XCB_ATOM_ANY, 0, 1024), nullptr));
+        if (!reply || reply->type == XCB_ATOM_NONE || reply->format != 32) {
+            return std::nullopt;
+        }
+        const auto* words = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+        return std::vector<uint32_t>(words, words + xcb_get_property_value_length(reply.get()) / 4);
+    }
+
+    bool WindowManagerRuns() { return Words(m_root, "_NET_SUPPORTING_WM_CHECK").has_value(); }
+
+    bool Supports(const char* hint) {
+        const std::optional<std::vector<uint32_t>> supported = Words(m_root, "_NET_SUPPORTED");
+        return supported && std::count(supported->begin(), supported->end(), Atom(hint)) != 0;
+    }
+
+    // Taken over by the window manager: given a state.
+    bool Managed(xcb_window_t window) { return Words(window, "WM_STATE").has_value(); }
+
+    // Mapped, whether or not its ancestors are; a window gone is not.
+    bool Mapped(xcb_window_t window) {
+        auto reply = Owned(
+            xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, window), nullptr));
+        return reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
+    }
+
+    // The window's ancestor among the root's children (itself when it is
+    // one); 0 when the server does not know it.
+    xcb_window_t TopOf(xcb_window_t window) {
+        while (window != 0) {
+            auto tree = Owned(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, window), nullptr));
+            if (!tree) {
+                return 0;
+            }
+            if (tree->parent == m_root) {
+                return window;
+            }
+            window = tree->parent;
+        }
+        return 0;
+    }
+
+    // The root's children from the bottom of the stack to its top.
+    std::vector<xcb_window_t> Stack() {
+        auto tree = Owned(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root), nullptr));
+        if (!tree) {
+            return {};
+        }
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        return std::vector<xcb_window_t>(children, children + xcb_query_tree_children_length(tree.get()));
+    }
+
+    // Until the window manager has handled every request the server took
+    // before this call: it answers a request for a window's frame extents
+    // in turn with the others.
+    bool WindowManagerCaughtUp() {
+        const xcb_window_t probe = xcb_generate_id(m_connection);
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, probe, m_root, 0, 0, 10, 10, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_client_message_event_t request{};
+        request.response_type = XCB_CLIENT_MESSAGE;
+        request.format = 32;
+        request.window = probe;
+        request.type = Atom("_NET_REQUEST_FRAME_EXTENTS");
+        xcb_send_event(m_connection, 0, m_root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&request));
+        xcb_flush(m_connection);
+        const bool answered =
+            QTest::qWaitFor([&] { return Words(probe, "_NET_FRAME_EXTENTS").has_value(); }, kDesktopHangGuardMs);
+        xcb_destroy_window(m_connection, probe);
+        xcb_flush(m_connection);
+        return answered;
+    }
+
+private:
+    xcb_connection_t* m_connection;
+    xcb_window_t m_root = 0;
+};
+
+class DesktopOsdFramesTest : public DeviceConfigWindowFixture {
+protected:
+    void SetUp() override {
+        if (QGuiApplication::platformName() != QLatin1String("xcb") || !m_server.Reached() ||
+            !m_server.WindowManagerRuns()) {
+            GTEST_SKIP() << "needs a display with a window manager: tests/host/OnADesktop.sh gives one";
+        }
+        ASSERT_TRUE(m_server.Supports("_NET_REQUEST_FRAME_EXTENTS")) << "the window manager cannot be caught up with";
+        DeviceConfigWindowFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        for (int channel = 33; channel <= 40; ++channel) {
+            auto picture = eventpage::DevicePicture(kDemoRecorderId, channel);
+            picture->dwShowChanName = 1;
+            picture->dwShowOsd = 1;
+            eventpage::WriteDevicePicture(kDemoRecorderId, channel, *picture);
+        }
+    }
+
+    CStreamPreviewWnd* Preview() const {
+        return YKConfig::Singleton<YKConfig::CPreviewWndMgr>::instance()->GetPreWndByHandle(m_handle);
+    }
+
+    // The X windows of the frames shown now.
+    std::vector<xcb_window_t> ShownFrames() const {
+        std::vector<xcb_window_t> shown;
+        for (int slot = 0; slot < YKConfig::CPreviewShapeModel::kOsdSlots; ++slot) {
+            YKConfig::CTextFrame* frame = Preview()->OsdFrame(slot);
+            if (frame != nullptr && frame->isVisible()) {
+                shown.push_back(static_cast<xcb_window_t>(frame->winId()));
+            }
+        }
+        return shown;
+    }
+
+    // The frames below the window's, as "slot at N, window at M" of the
+    // root's stack.
+    std::vector<std::string> FramesUnder(xcb_window_t window, const std::vector<xcb_window_t>& frames) {
+        const std::vector<xcb_window_t> stack = m_server.Stack();
+        const auto at = [&stack](xcb_window_t top) {
+            return static_cast<int>(std::find(stack.begin(), stack.end(), top) - stack.begin());
+        };
+        const int windowAt = at(m_server.TopOf(window));
+        std::vector<std::string> under;
+        for (xcb_window_t frame : frames) {
+            const int frameAt = at(m_server.TopOf(frame));
+            if (frameAt <= windowAt || frameAt >= static_cast<int>(stack.size())) {
+                under.push_back("frame " + std::to_string(frame) + " at " + std::to_string(frameAt) + ", window at " +
+                                std::to_string(windowAt));
+            }
+        }
+        return under;
+    }
+
+    CXServer m_server;
+};
+
+// The operator clicks into the configuration window, which the window
+// manager raises and activates: the frames it holds stay above it, and go
+// with it when it closes.
+TEST_F(DesktopOsdFramesTest, TheFramesStayAboveTheirWindowRaisedAndGoWithIt) {
+    ASSERT_NE(nullptr, Open());
+    QWidget* window = Main();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, kDesktopHangGuardMs)) << "the window was never shown";
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_server.Managed(id); }, kDesktopHangGuardMs))
+        << "the window manager never took the window over";
+
+    Visit(kDesktopDisplayItem, kDesktopImageGroup);
+    ASSERT_NE(nullptr, Preview());
+    ASSERT_EQ(CStreamPreviewWnd::DRAW_MODE_OSD, Preview()->DrawMode());
+    const std::vector<xcb_window_t> frames = ShownFrames();
+    ASSERT_FALSE(frames.empty()) << "the Display page shows the name and date frames";
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return std::all_of(frames.begin(), frames.end(),
+                               [&](xcb_window_t frame) { return m_server.Managed(frame); });
+        },
+        kDesktopHangGuardMs))
+        << "the window manager never took the frames over";
+
+    // Shown last, they stand on top until the window comes up.
+    ASSERT_TRUE(m_server.WindowManagerCaughtUp()) << "the window manager never answered";
+    EXPECT_EQ(std::vector<std::string>{}, FramesUnder(id, frames)) << "before the raise";
+
+    // A click's raise and activation, as the toolkit asks them of the
+    // window manager.
+    window->raise();
+    window->activateWindow();
+    QGuiApplication::sync();
+    ASSERT_TRUE(m_server.WindowManagerCaughtUp()) << "the window manager never answered";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(std::vector<std::string>{}, FramesUnder(id, frames));
+    EXPECT_EQ(frames, ShownFrames()) << "the raise left the frames shown";
+
+    window->close();
+    QCoreApplication::processEvents();
+    QGuiApplication::sync();
+    for (xcb_window_t frame : frames) {
+        EXPECT_FALSE(m_server.Mapped(frame)) << "frame " << frame << " outlives its window";
+    }
+}
+
+}  // namespace
+}  // namespace ykremwindow
