@@ -80,7 +80,8 @@ public:
     static tagStoredPasswordAudit AuditImportedDatabase(const std::string& path);
 
     // The operator's text: how many passwords cannot be revealed, and
-    // whose, so they can be entered again.
+    // whose; while the key at hand cannot be used, what is wrong with it and
+    // what to do, else that they must be entered again.
     static std::string NoticeText(const tagStoredPasswordAudit& audit);
 };
 

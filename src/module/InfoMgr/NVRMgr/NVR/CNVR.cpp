@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "InfoMgr/DataProcess/DataProcessUtility.h"
+#include "InfoMgr/DataProcess/LoginColumns.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "Log/LogText.h"
 #include "Log/logmodule.h"
@@ -142,7 +143,7 @@ bool CNVR::Login() {
             }
         }
         if (save) {
-            CNVRDataProcess::Update(saved);
+            SaveData(saved);
         }
     }
     NotifyObservers(StateLogin);
@@ -198,6 +199,10 @@ bool CNVR::ModifyInIPOrComDomain(const std::string& name, const std::string& add
     if (IsLogin()) {
         return false;
     }
+    if (RefusesPassword(password)) {
+        SetLastErrorCode(CErrorMgr::EMM_INFOMGR, CErrorMgr::EMS_CLIENT, ErrorPasswordKeptInClear);
+        return false;
+    }
     tagNVRData saved;
     {
         std::unique_lock<std::shared_mutex> dataLock(m_dataMutex);
@@ -205,11 +210,11 @@ bool CNVR::ModifyInIPOrComDomain(const std::string& name, const std::string& add
         CopyFieldText(m_data.Address, address);
         m_data.Port = port;
         CopyFieldText(m_data.UserName, user);
-        CopyFieldText(m_data.UserPwd, password);
+        TakePassword(m_data, password.substr(0, sizeof(m_data.UserPwd) - 1));
         m_data.LoginType = type;
         saved = m_data;
     }
-    CNVRDataProcess::Update(saved);
+    SaveData(saved);
     return true;
 }
 
@@ -225,19 +230,23 @@ bool CNVR::ModifyInPrivateDomainMode(const std::string& name, unsigned short por
         return false;
     }
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    if (RefusesPassword(password)) {
+        SetLastErrorCode(CErrorMgr::EMM_INFOMGR, CErrorMgr::EMS_CLIENT, ErrorPasswordKeptInClear);
+        return false;
+    }
     tagNVRData saved;
     {
         std::unique_lock<std::shared_mutex> dataLock(m_dataMutex);
         CopyFieldText(m_data.Name, name);
         m_data.Port = port;
         CopyFieldText(m_data.UserName, user);
-        CopyFieldText(m_data.UserPwd, password);
+        TakePassword(m_data, password.substr(0, sizeof(m_data.UserPwd) - 1));
         CopyFieldText(m_data.IPServerAddr, ipServerAddr);
         CopyFieldText(m_data.IDForLoginIPServer, idForLoginIPServer);
         m_data.LoginType = LoginType::PrivateDomain;
         saved = m_data;
     }
-    CNVRDataProcess::Update(saved);
+    SaveData(saved);
     return true;
 }
 
@@ -249,6 +258,16 @@ bool CNVR::CheckTime() const {
     }
     NET_DVR_TIME now = NetSdkTimeNow();
     return NET_DVR_SetDVRConfig(userId, NET_DVR_SET_TIMECFG, 0, &now, sizeof(now)) != FALSE;
+}
+
+bool CNVR::RefusesPassword(const std::string& password) const {
+    return Kelo7310::RefusesPassword(GetNVRData(), password.substr(0, sizeof(m_data.UserPwd) - 1));
+}
+
+void CNVR::SaveData(const tagNVRData& saved) {
+    const bool stored = CNVRDataProcess::Update(saved);
+    std::unique_lock<std::shared_mutex> dataLock(m_dataMutex);
+    NotePasswordWrite(m_data, stored);
 }
 
 tagNVRData CNVR::GetNVRData() const {
