@@ -306,7 +306,7 @@ bool CAddDvrDialog::RefusePassword(const QString& password) {
     }
     if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
         service->ShowInformationAtScreenRightBottom(
-            CSingleton<CErrorInfoMgr>::Instance()->GetInfoMgrErrorInfo(Kelo7310::CDevice::ErrorPasswordKeptInClear),
+            CSingleton<CErrorInfoMgr>::Instance()->GetInfoMgrErrorInfo(Kelo7310::CDevice::ErrorPasswordNotReplaceable),
             this, false);
     }
     return true;

@@ -244,7 +244,7 @@ bool CAddNvrDialog::RefusePassword(const std::string& password) {
     }
     if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
         service->ShowInformationAtScreenRightBottom(
-            CSingleton<CErrorInfoMgr>::Instance()->GetInfoMgrErrorInfo(CNVR::ErrorPasswordKeptInClear), this, false);
+            CSingleton<CErrorInfoMgr>::Instance()->GetInfoMgrErrorInfo(CNVR::ErrorPasswordNotReplaceable), this, false);
     }
     return true;
 }

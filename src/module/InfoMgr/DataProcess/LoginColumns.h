@@ -15,8 +15,8 @@
 // an update stores every other column and keeps the stored password, and
 // the record is marked (UserPwdNotStored) so that its later writes keep it
 // too without asking the key again, which would tell the operator again. A
-// new row is never stored without its password: its key would name nothing
-// the next start could log in with.
+// new row is never stored without its password: the next start would find a
+// device it cannot log in to, with nothing to say why.
 
 #include <string>
 

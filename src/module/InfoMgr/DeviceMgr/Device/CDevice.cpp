@@ -412,7 +412,7 @@ bool CDevice::ModifyInIPOrComDomain(const std::string& name, const std::string& 
         return false;
     }
     if (RefusesPassword(password)) {
-        SetLastErrorCode(CErrorMgr::EMM_INFOMGR, CErrorMgr::EMS_CLIENT, ErrorPasswordKeptInClear);
+        SetLastErrorCode(CErrorMgr::EMM_INFOMGR, CErrorMgr::EMS_CLIENT, ErrorPasswordNotReplaceable);
         return false;
     }
     {
@@ -444,7 +444,7 @@ bool CDevice::ModifyInPrivateDomainMode(const std::string& name, const std::stri
         return false;
     }
     if (RefusesPassword(password)) {
-        SetLastErrorCode(CErrorMgr::EMM_INFOMGR, CErrorMgr::EMS_CLIENT, ErrorPasswordKeptInClear);
+        SetLastErrorCode(CErrorMgr::EMM_INFOMGR, CErrorMgr::EMS_CLIENT, ErrorPasswordNotReplaceable);
         return false;
     }
     {

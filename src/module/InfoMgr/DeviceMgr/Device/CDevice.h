@@ -58,7 +58,7 @@ public:
         ErrorNotStored = 65805,
         // A modification refused: the row holds another password that the
         // key at hand cannot replace (RefusesPassword).
-        ErrorPasswordKeptInClear = 65806,
+        ErrorPasswordNotReplaceable = 65806,
     };
 
     // Loads the channels from the database (a CError of a row propagates).
@@ -80,7 +80,7 @@ public:
 
     // Refused (false, no error) while logged in, for an empty name, address
     // or user, and when another stored device has the name, or the address
-    // and port; refused with ErrorPasswordKeptInClear as RefusesPassword
+    // and port; refused with ErrorPasswordNotReplaceable as RefusesPassword
     // says. A password the key refuses to store serves until the program
     // ends (IsPasswordForThisRunOnly); the rest of the change is stored.
     bool ModifyInIPMode(const std::string& name, const std::string& address, unsigned short port,

@@ -200,7 +200,7 @@ bool CNVR::ModifyInIPOrComDomain(const std::string& name, const std::string& add
         return false;
     }
     if (RefusesPassword(password)) {
-        SetLastErrorCode(CErrorMgr::EMM_INFOMGR, CErrorMgr::EMS_CLIENT, ErrorPasswordKeptInClear);
+        SetLastErrorCode(CErrorMgr::EMM_INFOMGR, CErrorMgr::EMS_CLIENT, ErrorPasswordNotReplaceable);
         return false;
     }
     tagNVRData saved;
@@ -231,7 +231,7 @@ bool CNVR::ModifyInPrivateDomainMode(const std::string& name, unsigned short por
     }
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (RefusesPassword(password)) {
-        SetLastErrorCode(CErrorMgr::EMM_INFOMGR, CErrorMgr::EMS_CLIENT, ErrorPasswordKeptInClear);
+        SetLastErrorCode(CErrorMgr::EMM_INFOMGR, CErrorMgr::EMS_CLIENT, ErrorPasswordNotReplaceable);
         return false;
     }
     tagNVRData saved;

@@ -31,7 +31,7 @@ public:
         ErrorNVRExist = 0x5010A,
         // A modification refused: the row holds another password that the
         // key at hand cannot replace (RefusesPassword).
-        ErrorPasswordKeptInClear = 0x5010B,
+        ErrorPasswordNotReplaceable = 0x5010B,
     };
     // The device type that storage servers report at login.
     static constexpr WORD kNVRDeviceType = 202;
@@ -55,7 +55,7 @@ public:
 
     // Refused (false) while logged in, for an empty name, address or user,
     // and when another server has the name, or the address and port; refused
-    // with ErrorPasswordKeptInClear as RefusesPassword says. A password the
+    // with ErrorPasswordNotReplaceable as RefusesPassword says. A password the
     // key refuses to store serves until the program ends; the rest of the
     // change is stored.
     bool ModifyInIPMode(const std::string& name, const std::string& address, unsigned short port,
