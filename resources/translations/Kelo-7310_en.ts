@@ -5788,6 +5788,10 @@
         <translation>Save successful.</translation>
     </message>
     <message>
+        <source>Saved, but the SMTP password was not stored: it serves until the program ends. Make the key file of the stored passwords usable, then enter the password again.</source>
+        <translation>Saved, but the SMTP password was not stored: it serves until the program ends. Make the key file of the stored passwords usable, then enter the password again.</translation>
+    </message>
+    <message>
         <source>System Option</source>
         <translation>System Option</translation>
     </message>
@@ -6711,6 +6715,14 @@
     <message>
         <source>Strong</source>
         <translation>Strong</translation>
+    </message>
+    <message>
+        <source>The password entered could not be stored while the key file of the stored passwords cannot be used: it serves until the program ends. Make the key file usable, then enter the password again.</source>
+        <translation>The password entered could not be stored while the key file of the stored passwords cannot be used: it serves until the program ends. Make the key file usable, then enter the password again.</translation>
+    </message>
+    <message>
+        <source>The stored password cannot be revealed on this computer, and no password can be stored while the key file of the stored passwords cannot be used. Make the key file usable, then enter the password again.</source>
+        <translation>The stored password cannot be revealed on this computer, and no password can be stored while the key file of the stored passwords cannot be used. Make the key file usable, then enter the password again.</translation>
     </message>
     <message>
         <source>Weak</source>
@@ -10725,8 +10737,8 @@ Settings</translation>
         <translation>Some camera don't have preview privilege.</translation>
     </message>
     <message>
-        <source>Some stored passwords must be entered again:</source>
-        <translation>Some stored passwords must be entered again:</translation>
+        <source>Some stored passwords cannot be used:</source>
+        <translation>Some stored passwords cannot be used:</translation>
     </message>
     <message>
         <source>Sound card is used exclusively by other application.</source>
@@ -10953,6 +10965,10 @@ Settings</translation>
         <translation>The device is proceeding voice talk broadcast, please stop first.</translation>
     </message>
     <message>
+        <source>The device was not added: its password could not be stored.</source>
+        <translation>The device was not added: its password could not be stored.</translation>
+    </message>
+    <message>
         <source>The dimension is over 128*256.</source>
         <translation>The dimension is over 128*256.</translation>
     </message>
@@ -11019,6 +11035,14 @@ Settings</translation>
     <message>
         <source>The password inputting format is not correct.</source>
         <translation>The password inputting format is not correct.</translation>
+    </message>
+    <message>
+        <source>The password stored for this NVR cannot be replaced while the key file of the stored passwords cannot be used: the next start would log in with the old one. Make the key file usable, then enter the new password again.</source>
+        <translation>The password stored for this NVR cannot be replaced while the key file of the stored passwords cannot be used: the next start would log in with the old one. Make the key file usable, then enter the new password again.</translation>
+    </message>
+    <message>
+        <source>The password stored for this device cannot be replaced while the key file of the stored passwords cannot be used: the next start would log in with the old one. Make the key file usable, then enter the new password again.</source>
+        <translation>The password stored for this device cannot be replaced while the key file of the stored passwords cannot be used: the next start would log in with the old one. Make the key file usable, then enter the new password again.</translation>
     </message>
     <message>
         <source>The path is error.</source>

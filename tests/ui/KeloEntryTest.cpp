@@ -53,6 +53,7 @@
 #include <QStyleOptionComboBox>
 #include <QTest>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -748,6 +749,16 @@ constexpr const char* kTypedPassword = "Typed1234";
 
 const QString kPasswordNeeded =
     QStringLiteral("The stored password cannot be revealed on this computer; enter the password again.");
+const QString kPasswordNeededKeyUnusable = QStringLiteral(
+    "The stored password cannot be revealed on this computer, and no password can be stored while the key file of "
+    "the stored passwords cannot be used. Make the key file usable, then enter the password again.");
+const QString kPasswordForThisRun = QStringLiteral(
+    "The password entered could not be stored while the key file of the stored passwords cannot be used: it serves "
+    "until the program ends. Make the key file usable, then enter the password again.");
+
+bool IsAMarksTip(const QString& tip) {
+    return tip == kPasswordNeeded || tip == kPasswordNeededKeyUnusable || tip == kPasswordForThisRun;
+}
 
 // The devices whose stored passwords the key at hand cannot reveal.
 std::set<unsigned int> DevicesWithoutTheirPasswords() {
@@ -760,10 +771,19 @@ std::set<unsigned int> DevicesWithoutTheirPasswords() {
     return keys;
 }
 
+// The devices by key, each with the tip of its mark.
+std::map<unsigned int, QString> Marked(const std::set<unsigned int>& keys, const QString& tip) {
+    std::map<unsigned int, QString> marked;
+    for (const unsigned int key : keys) {
+        marked[key] = tip;
+    }
+    return marked;
+}
+
 // Every registered device is a row of Device Management and its cameras are
 // in the live view's tree, marked exactly while the device's password must
-// be entered again.
-void ExpectEveryDeviceListed(const std::set<unsigned int>& needing) {
+// be entered again, with the tip of `marked` (by device key).
+void ExpectEveryDeviceListed(const std::map<unsigned int, QString>& marked) {
     std::vector<Kelo7310::CHandle<Kelo7310::CDevice>> all;
     Kelo7310::CDeviceMgr* manager = Kelo7310::CSingleton<Kelo7310::CDeviceMgr>::Instance();
     manager->GetAllDevices(all);
@@ -772,13 +792,22 @@ void ExpectEveryDeviceListed(const std::set<unsigned int>& needing) {
     auto* devices = dynamic_cast<DeviceModel*>(models->GetModel(CModelManager::kDeviceModel));
     ASSERT_NE(nullptr, devices);
     ASSERT_EQ(static_cast<int>(all.size()), devices->rowCount());
+    const auto expectTip = [&marked](unsigned int key, const QString& tip, const std::string& what) {
+        const auto mark = marked.find(key);
+        if (mark != marked.end()) {
+            EXPECT_EQ(mark->second.toStdString(), tip.toStdString()) << what;
+        } else {
+            EXPECT_FALSE(IsAMarksTip(tip)) << what;
+        }
+    };
     for (int row = 0; row < devices->rowCount(); ++row) {
         const QModelIndex status = devices->index(row, DeviceModel::ColumnStatus);
         const std::string name = devices->index(row, DeviceModel::ColumnName).data().toString().toStdString();
-        const bool marked = needing.count(devices->GetDevice(row)->GetLSH()) != 0;
-        EXPECT_EQ(marked, devices->GetDevice(row)->IsPasswordNeeded()) << name;
-        EXPECT_EQ(marked, status.data(Qt::ToolTipRole).toString() == kPasswordNeeded) << name;
-        EXPECT_EQ(marked, status.data().toString() == QStringLiteral("Password needed")) << name;
+        const Kelo7310::CHandle<Kelo7310::CDevice> device = devices->GetDevice(row);
+        const bool isMarked = marked.count(device->GetLSH()) != 0;
+        EXPECT_EQ(isMarked, device->IsPasswordNeeded() || device->IsPasswordForThisRunOnly()) << name;
+        expectTip(device->GetLSH(), status.data(Qt::ToolTipRole).toString(), name);
+        EXPECT_EQ(isMarked, status.data().toString() == QStringLiteral("Password needed")) << name;
     }
     auto* tree = dynamic_cast<CMainviewGroupModel*>(models->GetModel(CModelManager::kMainviewGroupModel));
     ASSERT_NE(nullptr, tree);
@@ -795,8 +824,7 @@ void ExpectEveryDeviceListed(const std::set<unsigned int>& needing) {
             const Kelo7310::CHandle<Kelo7310::CDevice> device =
                 manager->FindDevice(camera->GetStream()->GetChannelHandle());
             ASSERT_FALSE(device.Empty()) << cell.data().toString().toStdString();
-            EXPECT_EQ(needing.count(device->GetLSH()) != 0, cell.data(Qt::ToolTipRole).toString() == kPasswordNeeded)
-                << cell.data().toString().toStdString();
+            expectTip(device->GetLSH(), cell.data(Qt::ToolTipRole).toString(), cell.data().toString().toStdString());
         }
     }
     EXPECT_GT(cameras, 0) << "the tree holds the site's cameras";
@@ -868,8 +896,10 @@ std::string StoredPasswordOf(unsigned int key) {
 bool IsFatal() { return static_cast<CKeloApplication*>(QCoreApplication::instance())->IsFatal(); }
 
 // The key file cannot be used: the devices are listed and marked, the notice
-// that names them stands whole over the main window, and Modify refuses to
-// store a typed password with the guard's own words, the program going on.
+// that names them, the key's fault and what to do stands whole over the main
+// window (and is left in "notice.txt" for the parent), and Modify refuses to
+// store a typed password with the guard's own words, the program going on
+// with the password for this run and the mark saying so.
 struct KeyCannotBeUsed : ::testing::Test {
     void TestBody() override {
         EntryWitness witness;
@@ -877,13 +907,35 @@ struct KeyCannotBeUsed : ::testing::Test {
         witness.readyToQuit = [&] {
             if (!checked) {
                 checked = true;
-                std::set<unsigned int> needing = DevicesWithoutTheirPasswords();
+                const std::set<unsigned int> needing = DevicesWithoutTheirPasswords();
                 EXPECT_FALSE(needing.empty());
-                ExpectEveryDeviceListed(needing);
+                std::map<unsigned int, QString> marked = Marked(needing, kPasswordNeededKeyUnusable);
+                ExpectEveryDeviceListed(marked);
                 const Kelo7310::tagStoredPasswordAudit audit = Kelo7310::CSecretKeyGuard::Audit();
-                const QString notice = QStringLiteral("Some stored passwords must be entered again: ") +
+                const QString notice = QStringLiteral("Some stored passwords cannot be used: ") +
                                        QString::fromStdString(Kelo7310::CSecretKeyGuard::NoticeText(audit));
                 EXPECT_EQ(std::vector<QString>{notice}, witness.textsOverWindow);
+                // The fault and its mend, by how the key file was spoilt.
+                const struct {
+                    Kelo7310::CStoredSecret::KeyState state;
+                    const char* fault;
+                    const char* mend;
+                } causes[] = {
+                    {Kelo7310::CStoredSecret::KeyState::Exposed, "others can read it", "(chmod 600)"},
+                    {Kelo7310::CStoredSecret::KeyState::Missing, "is missing", "Put back the key file"},
+                };
+                const Kelo7310::CStoredSecret::KeyState state = Kelo7310::CStoredSecret::GetKeyState();
+                bool named = false;
+                for (const auto& cause : causes) {
+                    if (cause.state == state) {
+                        named =
+                            notice.contains(QLatin1String(cause.fault)) && notice.contains(QLatin1String(cause.mend));
+                    }
+                }
+                EXPECT_TRUE(named) << notice.toStdString();
+                QFile kept(QString::fromStdString(Home() + "notice.txt"));
+                EXPECT_TRUE(kept.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                kept.write(notice.toUtf8());
 
                 const unsigned int key = ModifyWithATypedPassword(witness, needing);
                 CInformationDlg* toast = CInformationDlg::SharedNotice();
@@ -898,8 +950,8 @@ struct KeyCannotBeUsed : ::testing::Test {
                 EXPECT_EQ("", StoredPasswordOf(key)) << "still the stored value that cannot be revealed";
                 EXPECT_FALSE(IsFatal());
                 // Typed, it is used until the program ends, though not stored.
-                needing.erase(key);
-                ExpectEveryDeviceListed(needing);
+                marked[key] = kPasswordForThisRun;
+                ExpectEveryDeviceListed(marked);
             }
             return true;
         };
@@ -1121,6 +1173,7 @@ TEST_F(KeloEntryTest, DevicesStayListedWhileTheKeyFileCannotBeUsed) {
         {"readable by others", [&key] { ::chmod(key.c_str(), 0644); }, [&key] { ::chmod(key.c_str(), 0600); }},
         {"missing", [&] { std::filesystem::rename(key, away); }, [&] { std::filesystem::rename(away, key); }},
     };
+    std::set<std::string> notices;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<std::string> before = DeviceRowsAsStored(m_home.File("DerUze.db"));
@@ -1128,9 +1181,11 @@ TEST_F(KeloEntryTest, DevicesStayListedWhileTheKeyFileCannotBeUsed) {
         c.spoil();
         EXPECT_EQ(0, RunChild("KeyCannotBeUsed"));
         EXPECT_EQ(before, DeviceRowsAsStored(m_home.File("DerUze.db")));
+        notices.insert(kelotest::ReadFileBytes(m_home.File("notice.txt")));
         c.mend();
         EXPECT_EQ(0, RunChild("KeyUsableAgain"));
     }
+    EXPECT_EQ(2u, notices.size()) << "each cause has its own words";
 }
 
 TEST_F(KeloEntryTest, TwoWorkerErrorsShowOneMessageAndCloseOnce) { EXPECT_EQ(0, RunChild("TwoWorkerErrors")); }

@@ -32,7 +32,7 @@ QString CErrorNoticeReceiver::NoticeText(const Kelo7310::CError& error) {
         return QString();
     }
     // The lead-in is the client's own, so it is translated.
-    return QObject::tr("Some stored passwords must be entered again:") + ' ' + message;
+    return QObject::tr("Some stored passwords cannot be used:") + ' ' + message;
 }
 
 bool CErrorNoticeReceiver::Receive(const Kelo7310::CError* error) {

@@ -12,6 +12,7 @@
 #include "BusinessRelated/CErrorInfoMgr.h"
 #include "ResourceModel/CModelManager.h"
 #include "Alarm/Core/CAlarmMgr.h"
+#include "InfoMgr/DataProcess/CSecretKeyGuard.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/GroupMgr/Group/CStream.h"
@@ -39,6 +40,12 @@ bool AddThreadReportsEncoderFailure(unsigned int code) { return code == 65802 ||
 bool AddThreadReportsServerFailure(unsigned int code) { return code == 327945 || code == 327946; }
 
 std::string AddThreadText(const QString& text) { return qKelo7310::ConvertFromUnicodeQString(text, false); }
+
+// Whether the store refuses every row with this password: one that needs the
+// key, while the key at hand cannot be used.
+bool AddThreadKeyRefuses(const QString& password) {
+    return !password.isEmpty() && Kelo7310::CSecretKeyGuard::GetState() != Kelo7310::CSecretKeyGuard::State::Usable;
+}
 
 int AddThreadDeviceCount() {
     std::vector<CHandle<Kelo7310::CDevice>> devices;
@@ -159,7 +166,7 @@ void CAddDeviceThread::AddNVR() {
 bool CAddDeviceThread::AddDev(const QString& name, const QString& address, unsigned short port, const QString& userName,
                               const QString& password) {
     const QChar apostrophe('\'');
-    if (Stopped() || address.isEmpty() || address.contains(apostrophe) || userName.isEmpty() ||
+    if (Stopped() || m_passwordRefused || address.isEmpty() || address.contains(apostrophe) || userName.isEmpty() ||
         userName.contains(apostrophe) || password.contains(apostrophe) || port == 0) {
         return false;
     }
@@ -188,6 +195,7 @@ bool CAddDeviceThread::AddEncoder(const QString& name, const QString& address, u
         devices->CreateDeviceByIP(AddThreadText(name), AddThreadText(address), port, AddThreadText(userName),
                                   password.toUtf8().toStdString(), "");
     if (device.Empty()) {
+        m_passwordRefused = AddThreadKeyRefuses(password);
         return false;
     }
     const bool loggedIn = AddThreadLogin(device, &AddThreadReportsEncoderFailure);
@@ -221,6 +229,7 @@ bool CAddDeviceThread::AddStorageServer(const QString& name, const QString& addr
     CHandle<Kelo7310::CNVR> server = servers->CreateNVRByIP(AddThreadText(name), AddThreadText(address), port,
                                                             AddThreadText(userName), password.toUtf8().toStdString());
     if (server.Empty()) {
+        m_passwordRefused = AddThreadKeyRefuses(password);
         return false;
     }
     AddThreadLogin(server, &AddThreadReportsServerFailure);

@@ -80,6 +80,10 @@ private:
     // Mirrors m_bStop for the worker's check, which must not block.
     std::atomic<bool> m_stopRequested{false};
     bool m_bMax = false;
+    // The key at hand refused the common password (the operator was told
+    // once): the devices after it are listed failed without a try, which
+    // would only tell it again.
+    bool m_passwordRefused = false;
     unsigned int m_lastAddedLsh = 0;
     QList<unsigned int> m_addedLshs;
     QStringList m_addFailed;

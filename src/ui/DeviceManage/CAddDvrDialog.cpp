@@ -300,6 +300,18 @@ void CAddDvrDialog::ReportLoginFailure(const CHandle<Kelo7310::CDevice>& device)
     }
 }
 
+bool CAddDvrDialog::RefusePassword(const QString& password) {
+    if (!m_device->RefusesPassword(password.toUtf8().toStdString())) {
+        return false;
+    }
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowInformationAtScreenRightBottom(
+            CSingleton<CErrorInfoMgr>::Instance()->GetInfoMgrErrorInfo(Kelo7310::CDevice::ErrorPasswordNotReplaceable),
+            this, false);
+    }
+    return true;
+}
+
 void CAddDvrDialog::RememberCredentials(const QString& userName, const QString& password) {
     auto* remembered = CSingleton<CTemporaryMgr>::Instance();
     remembered->SetValue(QLatin1String(kAddDvrUserNameKey), userName);
@@ -318,7 +330,9 @@ void CAddDvrDialog::OnAddDVR() {
         [devices](const auto&... a) { return devices->CreateDeviceByCommonDomain(a...); });
     if (device.Empty()) {
         reject();
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        // A row the store refused was told of by the store's own words.
+        CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
+        if (service != nullptr && devices->GetLastErrorNumber() != Kelo7310::CDevice::ErrorNotStored) {
             service->ShowInfoAtRightBottomANDAddEvent(
                 CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(
                     Kelo7310::CErrorMgr::CreateModuleCode(Kelo7310::CErrorMgr::EMM_INFOMGR,
@@ -376,6 +390,9 @@ void CAddDvrDialog::OnModifyDVR() {
         }
         const Input input = ReadInput();
         if (!CheckInput(input, m_device)) {
+            return;
+        }
+        if (RefusePassword(input.password)) {
             return;
         }
         // The device logs itself out for the change, under the same hold.

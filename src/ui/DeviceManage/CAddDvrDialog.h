@@ -83,6 +83,9 @@ private:
     void ShowFieldTip(QWidget* field, const QString& text);
     // Reports the two login failures the operator must hear of.
     void ReportLoginFailure(const Kelo7310::CHandle<Kelo7310::CDevice>& device);
+    // A password the device's row cannot take (it holds another that
+    // the key at hand cannot replace) is told, the dialog left open.
+    bool RefusePassword(const QString& password);
     void RememberCredentials(const QString& userName, const QString& password);
     void ConfirmGoesTo(void (CAddDvrDialog::*slot)());
 

@@ -1,11 +1,11 @@
 #include "ResourceModel/CStreamItem.h"
 
-#include "BusinessRelated/CErrorInfoMgr.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/DeviceMgr/Device/CDevice.h"
 #include "Public/CHandleException.h"
 #include "Public/CSingleton.h"
 #include "ResourceModel/CGroupModel.h"
+#include "ResourceModel/DeviceModel.h"
 #include "ResourceModel/ResourceItemType.h"
 
 using Kelo7310::CHandle;
@@ -44,9 +44,11 @@ QVariant CStreamItem::data(int role) const {
     try {
         const CHandle<Kelo7310::CDevice> device =
             Kelo7310::CSingleton<Kelo7310::CDeviceMgr>::Instance()->FindDevice(m_hStream->GetChannelHandle());
-        if (!device.Empty() && device->IsPasswordNeeded()) {
-            return Kelo7310::CSingleton<CErrorInfoMgr>::Instance()->GetInfoMgrErrorInfo(
-                Kelo7310::CDevice::ErrorPasswordNotReadable);
+        if (!device.Empty()) {
+            const QString why = DeviceModel::PasswordMarkTip(device);
+            if (!why.isEmpty()) {
+                return why;
+            }
         }
     } catch (const Kelo7310::CHandleException&) {
         // A camera going away has no device to tell of.

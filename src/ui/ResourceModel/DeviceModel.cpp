@@ -7,6 +7,7 @@
 
 #include "Alarm/Core/CAlarmMgr.h"
 #include "BusinessRelated/CErrorInfoMgr.h"
+#include "InfoMgr/DataProcess/CSecretKeyGuard.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/DeviceMgr/ChannelPicture/CChanelPicture.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
@@ -100,12 +101,30 @@ void DeviceModel::SetRow(int row, const CHandle<CDevice>& device) {
     MarkPasswordNeeded(row, device);
 }
 
+QString DeviceModel::PasswordMarkTip(const CHandle<CDevice>& device) {
+    if (device->IsPasswordNeeded()) {
+        if (Kelo7310::CSecretKeyGuard::GetState() == Kelo7310::CSecretKeyGuard::State::Usable) {
+            return CSingleton<CErrorInfoMgr>::Instance()->GetInfoMgrErrorInfo(CDevice::ErrorPasswordNotReadable);
+        }
+        // Entered now, it could not be stored either.
+        return tr(
+            "The stored password cannot be revealed on this computer, and no password can be stored while "
+            "the key file of the stored passwords cannot be used. Make the key file usable, then enter the "
+            "password again.");
+    }
+    if (device->IsPasswordForThisRunOnly()) {
+        return tr(
+            "The password entered could not be stored while the key file of the stored passwords cannot be "
+            "used: it serves until the program ends. Make the key file usable, then enter the password again.");
+    }
+    return QString();
+}
+
 void DeviceModel::MarkPasswordNeeded(int row, const CHandle<CDevice>& device) {
     const QString mark = tr("Password needed");
     const QModelIndex status = index(row, ColumnStatus);
-    if (device->IsPasswordNeeded()) {
-        const QString why =
-            CSingleton<CErrorInfoMgr>::Instance()->GetInfoMgrErrorInfo(CDevice::ErrorPasswordNotReadable);
+    const QString why = PasswordMarkTip(device);
+    if (!why.isEmpty()) {
         setData(status, mark, Qt::DisplayRole);
         setData(status, why, Qt::ToolTipRole);
         setData(index(row, ColumnName), why, Qt::ToolTipRole);
@@ -188,7 +207,9 @@ void DeviceModel::SetActiveLevel(const CHandle<CDevice>& device) {
         return;
     }
     const char* texts[] = {QT_TR_NOOP("Risk"), QT_TR_NOOP("Weak"), QT_TR_NOOP("Medium"), QT_TR_NOOP("Strong")};
-    if (level >= 0 && level < 4) {
+    // The mark of a password that must be entered again stands over the
+    // strength of one that serves this run only.
+    if (level >= 0 && level < 4 && PasswordMarkTip(device).isEmpty()) {
         setData(index(row, ColumnStatus), tr(texts[level]), Qt::DisplayRole);
     }
 }

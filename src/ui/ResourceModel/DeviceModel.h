@@ -62,6 +62,11 @@ public:
     void UpdateActiveState(QModelIndex index, bool active);
     bool ModifyByDeviceInfo(const Kelo7310::tagDeviceData& data, const QModelIndex& index);
 
+    // The tip of a device marked "Password needed", empty for a device
+    // without the mark: its stored password cannot be revealed, or the one
+    // given this run could not be stored; each says what to do.
+    static QString PasswordMarkTip(const Kelo7310::CHandle<Kelo7310::CDevice>& device);
+
     Kelo7310::CHandle<Kelo7310::CDevice> GetDevice(const QModelIndex& index) const;
     Kelo7310::CHandle<Kelo7310::CDevice> GetDevice(int row) const;
     int GetDeviceRowIndex(const Kelo7310::CHandle<Kelo7310::CDevice>& device) const;
@@ -79,8 +84,8 @@ public slots:
 private:
     void SetRow(int row, const Kelo7310::CHandle<Kelo7310::CDevice>& device);
     void SetStatus(int row, const QString& text, int active);
-    // Marks the row of a device whose stored password must be entered again,
-    // or takes the mark away once it has one.
+    // Marks the row of a device whose password must be entered again (see
+    // PasswordMarkTip), or takes the mark away once it has one.
     void MarkPasswordNeeded(int row, const Kelo7310::CHandle<Kelo7310::CDevice>& device);
     void ToggleChanged(int row);
     std::vector<Kelo7310::CHandle<Kelo7310::CDevice>> Snapshot() const;

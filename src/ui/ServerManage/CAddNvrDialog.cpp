@@ -238,6 +238,17 @@ void CAddNvrDialog::ReportLoginFailure(const CHandle<CNVR>& server) {
     }
 }
 
+bool CAddNvrDialog::RefusePassword(const std::string& password) {
+    if (!m_server->RefusesPassword(password)) {
+        return false;
+    }
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowInformationAtScreenRightBottom(
+            CSingleton<CErrorInfoMgr>::Instance()->GetInfoMgrErrorInfo(CNVR::ErrorPasswordNotReplaceable), this, false);
+    }
+    return true;
+}
+
 // The store keeps the password encrypted at rest and gives it back in clear.
 void CAddNvrDialog::RememberCredentials(const QString& userName, const QString& password) {
     auto* remembered = CSingleton<CTemporaryMgr>::Instance();
@@ -291,6 +302,9 @@ void CAddNvrDialog::OnModifyNVR() {
     try {
         const Input input = ReadInput();
         if (!CheckInput(input, m_server)) {
+            return;
+        }
+        if (RefusePassword(AddNvrPassword(input.password))) {
             return;
         }
         // The server logs itself out for the change, under the same hold.

@@ -68,6 +68,9 @@ private:
     void ShowFieldTip(QWidget* field, const QString& text, bool focus = true);
     // Tells of the two login failures the operator must hear of.
     void ReportLoginFailure(const Kelo7310::CHandle<Kelo7310::CNVR>& server);
+    // A password the server's row cannot take (it holds another that
+    // the key at hand cannot replace) is told, the dialog left open.
+    bool RefusePassword(const std::string& password);
     void RememberCredentials(const QString& userName, const QString& password);
     void ConfirmGoesTo(void (CAddNvrDialog::*slot)());
 

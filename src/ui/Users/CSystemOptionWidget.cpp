@@ -440,7 +440,7 @@ bool CSystemOptionWidget::IsInputWright() {
     return true;
 }
 
-bool CSystemOptionWidget::SaveEmailCfg() {
+bool CSystemOptionWidget::SaveEmailCfg(bool& passwordStored) {
     CEmailCfg* mail = SysOptEmail();
     mail->SetSMTPAddr(SysOptText(m_ui->m_pEditSmtpServer));
     mail->SetSMTPPort(static_cast<unsigned short>(TypedPort()));
@@ -452,7 +452,7 @@ bool CSystemOptionWidget::SaveEmailCfg() {
     mail->SetEmailTo(SysOptText(m_ui->m_pEditEmailTo));
     mail->SetSSL(m_ui->m_pSslCbox->isChecked());
     const bool changed = mail->IsChanged();
-    mail->Save();
+    passwordStored = mail->Save();
     return changed;
 }
 
@@ -556,15 +556,21 @@ void CSystemOptionWidget::OnSave() {
     const bool networkChanged = cfg->IsNetworkPerformanceChanged();
     const bool highlightChanged = cfg->IsHighlightChanged();
     cfg->Save();
-    const bool emailChanged = SaveEmailCfg();
+    bool passwordStored = true;
+    const bool emailChanged = SaveEmailCfg(passwordStored);
+    // The key may refuse the SMTP password while everything else is stored.
+    const QString saved = passwordStored ? tr("Save successful.")
+                                         : tr("Saved, but the SMTP password was not stored: it serves until the "
+                                              "program ends. Make the key file of the stored passwords usable, then "
+                                              "enter the password again.");
 
     if (!optionsChanged && !emailChanged) {
         if (!m_bClosing) {
-            SysOptToast(tr("Save successful."), this);
+            SysOptToast(saved, this);
         }
         return;
     }
-    QString message = tr("Save successful.") + SysOptChangeTexts(videoChanged, playChanged, networkChanged);
+    QString message = saved + SysOptChangeTexts(videoChanged, playChanged, networkChanged);
     if (networkChanged) {
         ApplyConnectTime();
     }

@@ -58,7 +58,9 @@ protected:
 
 private:
     bool IsEmailChanged();
-    bool SaveEmailCfg();
+    // Whether anything changed; `passwordStored` false when the key refused
+    // the SMTP password (the rest is stored).
+    bool SaveEmailCfg(bool& passwordStored);
     // The port as typed; 0 for none (empty, not a number, out of range).
     unsigned int TypedPort() const;
     bool CheckPort();

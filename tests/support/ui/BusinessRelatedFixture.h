@@ -3,6 +3,9 @@
 
 #include "module/GroupFixture.h"
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "BusinessRelated/CErrorNoticeReceiver.h"
+#include "InfoMgr/DataProcess/CSecretKeyGuard.h"
+#include "Public/CStoredSecret.h"
 #include "ResourceModel/CModelManager.h"
 #include "ResourceModel/CEventModel.h"
 #include "InfoMgr/DataProcess/CSQLite3Conn.h"
@@ -14,6 +17,11 @@
 #include "Zul.h"
 
 #include <QCoreApplication>
+#include <QWidget>
+
+#include <sys/stat.h>
+
+#include <memory>
 
 #include <ostream>
 #include <string>
@@ -76,6 +84,8 @@ protected:
     }
     void TearDown() override {
         QCoreApplication::processEvents();
+        m_notices.reset();
+        m_noticeWindow.reset();
         CInformationDlg::HideInformation();
         delete m_service;
         Logs()->UninitLocalLogMgr();
@@ -90,6 +100,32 @@ protected:
     static CEventModel* Events() {
         return dynamic_cast<CEventModel*>(
             Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kEventModel));
+    }
+
+    // The store's notices (a password the key at hand may not store, stored
+    // passwords it cannot reveal) told as the running program tells them:
+    // a toast and an event row each.
+    void TellNotices() {
+        m_noticeWindow = std::make_unique<QWidget>();
+        m_notices = std::make_unique<CErrorNoticeReceiver>();
+        m_notices->ShowKeptNotices(m_noticeWindow.get());
+    }
+    // The key file given a mode, as an operator's copy may leave it (readable
+    // by others it is not used, and no password can be stored), and judged
+    // again; what the judgement tells is taken here.
+    void SetKeyMode(mode_t mode) {
+        const std::string key = Database().KeyFile();
+        ASSERT_EQ(0, ::chmod(key.c_str(), mode));
+        Kelo7310::CStoredSecret::SetKeyFile(key);
+        Kelo7310::CSecretKeyGuard::GetState();
+        Reported();
+    }
+    // The store's refusal of a password, as the operator reads it.
+    static bool IsKeyRefusal(const QString& text) {
+        return text.startsWith(QStringLiteral("The key file ") +
+                               QString::fromStdString(Kelo7310::CStoredSecret::GetKeyFile())) &&
+               text.endsWith(
+                   QStringLiteral("No password is stored until then; the passwords already stored are kept."));
     }
 
     void LoginOperator() { ASSERT_TRUE(Users()->Login("op", "oppw")); }
@@ -147,6 +183,8 @@ protected:
     Kelo7310::CHandle<Kelo7310::CGroup> m_hall;
     std::vector<Kelo7310::CHandle<Kelo7310::CStream>> m_cameras;
     CBusinessInterfaceMgr* m_service = nullptr;
+    std::unique_ptr<QWidget> m_noticeWindow;
+    std::unique_ptr<CErrorNoticeReceiver> m_notices;
     std::vector<QString> m_toasts;
     int m_rowsBefore = 0;
 };

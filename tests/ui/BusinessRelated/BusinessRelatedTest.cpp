@@ -280,7 +280,7 @@ TEST_F(BusinessRelatedTest, ANoticeOfUnrevealablePasswordsIsShownAndTaken) {
         receiver.ShowKeptNotices(&window);
         std::thread([&] { EXPECT_TRUE(registry->Send(&notice)); }).join();
         EXPECT_FALSE(receiver.Receive(&fatal)) << "left to the receivers that end the program";
-        EXPECT_EQ(std::vector<QString>{"Some stored passwords must be entered again: 1 of 2 stored passwords cannot "
+        EXPECT_EQ(std::vector<QString>{"Some stored passwords cannot be used: 1 of 2 stored passwords cannot "
                                        "be revealed; enter them again for: device \"gate\"."},
                   Reported());
     }
@@ -297,7 +297,7 @@ TEST_F(BusinessRelatedTest, NoticesOfTheStartAreShownWholeOnceTheWindowStands) {
     const Kelo7310::CError notice(Kelo7310::CSecretKeyGuard::kNoticeCode,
                                   "11 of 11 stored passwords cannot be revealed; enter them again for: " + names, 11);
     const QString noticeText = QStringLiteral(
-                                   "Some stored passwords must be entered again: 11 of 11 stored passwords "
+                                   "Some stored passwords cannot be used: 11 of 11 stored passwords "
                                    "cannot be revealed; enter them again for: ") +
                                QString::fromStdString(names);
     const Kelo7310::CError refusal(3, "The key file k of the stored passwords is missing. No password is stored.",

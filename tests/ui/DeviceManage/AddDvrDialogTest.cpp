@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 
 #include "DeviceManage/CAddDvrDialog.h"
+#include "InfoMgr/DataProcess/DataProcessUtility.h"
 #include "LoginDevice/CLoginDevice.h"
 #include "Public/ClientConfig.h"
 #include "Public/ClientConfigMgr.h"
@@ -107,6 +109,61 @@ protected:
             search->OnSelectDev();
             return static_cast<int>(QDialog::Accepted);
         };
+    }
+
+    // Rows that name the device key "none" in a column `column`, in every
+    // table but the logs (where "none" says a row concerns no device).
+    static int RowsUnderNoKey(const std::string& column) {
+        Kelo7310::CSQLite3Recordset tables;
+        Kelo7310::CBaseProcess::Execute(
+            "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'TLog\\_%' ESCAPE '\\'", tables);
+        int rows = 0;
+        for (; !tables.m_bEOF; tables.Next()) {
+            const std::string table = tables.GetString(0);
+            Kelo7310::CSQLite3Recordset columns;
+            Kelo7310::CBaseProcess::Execute("SELECT COUNT(*) FROM pragma_table_info(?) WHERE name = ?", {table, column},
+                                            columns);
+            if (!columns.m_bEOF && columns.GetInt(0) > 0) {
+                rows += Count("SELECT COUNT(*) FROM \"" + table + "\" WHERE \"" + column + "\" = -1");
+            }
+        }
+        return rows;
+    }
+    static std::vector<std::string> GroupNames() {
+        std::vector<Kelo7310::CHandle<Kelo7310::CGroup>> groups;
+        Groups()->GetAllGroups(groups);
+        std::vector<std::string> names;
+        for (const auto& group : groups) {
+            names.push_back(group->GetName() + ":" + std::to_string(StreamNames(group).size()));
+        }
+        return names;
+    }
+    static std::set<std::string> DeviceNames() {
+        std::vector<CHandle<Kelo7310::CDevice>> all;
+        Mgr()->GetAllDevices(all);
+        std::set<std::string> names;
+        for (const auto& device : all) {
+            names.insert(device->GetName());
+        }
+        return names;
+    }
+    static std::string StoredPassword(unsigned int key) {
+        Kelo7310::CSQLite3Recordset rs;
+        Kelo7310::CBaseProcess::Execute("SELECT UserPwd FROM TInfo_Device WHERE LSH = ?", {key}, rs);
+        return rs.m_bEOF ? std::string("<no row>") : rs.GetString(0);
+    }
+    static Kelo7310::tagDeviceData StoredRow(unsigned int key) {
+        Kelo7310::tagDeviceData row;
+        EXPECT_TRUE(Kelo7310::CDeviceDataProcess::SelectByLSH(row, key));
+        return row;
+    }
+    static QString StatusTip(const CHandle<Kelo7310::CDevice>& device) {
+        const int row = Devices()->GetDeviceRowIndex(device);
+        return Devices()->index(row, DeviceModel::ColumnStatus).data(Qt::ToolTipRole).toString();
+    }
+    static QString Status(const CHandle<Kelo7310::CDevice>& device) {
+        const int row = Devices()->GetDeviceRowIndex(device);
+        return Devices()->index(row, DeviceModel::ColumnStatus).data().toString();
     }
 };
 
@@ -447,6 +504,180 @@ TEST_F(AddDvrDialogTest, OneFoundDeviceFillsTheFormSeveralStartABatch) {
     EXPECT_FALSE(Mgr()->FindDevice(std::string("192.0.2.21")).Empty());
     EXPECT_FALSE(Mgr()->FindDevice(std::string("192.0.2.22")).Empty());
     EXPECT_EQ((std::vector<QString>{"Add succeed!", "Import succeed!"}), m_toasts);
+}
+
+// While the key cannot be used, an Add with a password stores no row and so
+// makes no device: nothing under the key "none" for the next one to share,
+// the list as it was, the dialog Rejected and the store's words told once.
+// One batch tells them once and lists every device failed.
+TEST_F(AddDvrDialogTest, AnAddTheStoreRefusesLeavesNothing) {
+    TellNotices();
+    const int devices = RegisteredDevices();
+    const int rows = Devices()->rowCount();
+    const int deviceRows = Count("SELECT COUNT(*) FROM TInfo_Device");
+    SetKeyMode(0644);
+    const struct {
+        const char* name;
+        const char* address;
+    } adds[] = {{"cam1", "192.0.2.21"}, {"cam2", "192.0.2.22"}};
+    for (const auto& add : adds) {
+        SCOPED_TRACE(add.name);
+        CAddDvrDialog dialog(CHandle<Kelo7310::CDevice>(), nullptr);
+        Fill(dialog, {add.name, add.address, "8000", "admin", "Pass1234"});
+        EXPECT_EQ(QString(), Confirm(dialog));
+        EXPECT_EQ(QDialog::Rejected, dialog.result());
+        const std::vector<QString> told = Reported();
+        ASSERT_EQ(1u, told.size());
+        EXPECT_TRUE(IsKeyRefusal(told[0])) << told[0].toStdString();
+        EXPECT_EQ(0, RowsUnderNoKey("DeviceLSH"));
+    }
+    EXPECT_EQ(devices, RegisteredDevices());
+    EXPECT_EQ(rows, Devices()->rowCount());
+    EXPECT_EQ(deviceRows, Count("SELECT COUNT(*) FROM TInfo_Device"));
+
+    const Outcome batch = RunBatch({Found("192.0.2.21"), Found("192.0.2.22")}, CAddDeviceThread::KindEncoder, true);
+    EXPECT_EQ((QStringList{"192.0.2.21", "192.0.2.22"}), batch.failed);
+    EXPECT_TRUE(batch.added.isEmpty());
+    const std::vector<QString> told = Reported();
+    ASSERT_EQ(1u, told.size()) << "once for the batch";
+    EXPECT_TRUE(IsKeyRefusal(told[0])) << told[0].toStdString();
+    const Outcome servers = RunBatch({Found("192.0.2.50")}, CAddDeviceThread::KindStorageServer, false);
+    EXPECT_EQ(QStringList{"192.0.2.50"}, servers.failed);
+    EXPECT_EQ(1u, Reported().size());
+    EXPECT_EQ(0, Servers()->rowCount());
+    EXPECT_EQ(0, Count("SELECT COUNT(*) FROM TInfo_NVR"));
+    EXPECT_EQ(0, RowsUnderNoKey("DeviceLSH"));
+    EXPECT_EQ(devices, RegisteredDevices());
+
+    // An empty password needs no key.
+    CAddDvrDialog open(CHandle<Kelo7310::CDevice>(), nullptr);
+    Fill(open, {"cam1", "192.0.2.21", "8000", "admin", ""});
+    EXPECT_EQ(QString(), Confirm(open));
+    EXPECT_EQ(QDialog::Accepted, open.result());
+    EXPECT_EQ(devices + 1, RegisteredDevices());
+}
+
+// While the key cannot be used, a Modify typing a password stores all the
+// rest: the row holds the new name and port and keeps its stored password,
+// the login after it stores the counts it finds, the refusal is told once,
+// and the row keeps its mark, saying the password serves this run only.
+// Every start then loads the whole site, with the key as it is and mended.
+TEST_F(AddDvrDialogTest, AModifyTheKeyRefusesStoresAllButThePassword) {
+    TellNotices();
+    {
+        // Added at a port it does not answer at, so it never logged in.
+        const CHandle<Kelo7310::CDevice> camera = AddByIP("cam1", "192.0.2.21", 8001);
+        ASSERT_FALSE(camera.Empty());
+        ASSERT_TRUE(camera->SetOfflineChannels(1, 0));
+        ASSERT_FALSE(Groups()->CreateGroup("porch")->CreateStream(Channels(camera)[0], 0).Empty());
+    }
+    const std::vector<std::string> groups = GroupNames();
+    SetKeyMode(0644);
+    Restart();
+    Reported();
+    const CHandle<Kelo7310::CDevice> camera = Mgr()->FindDevice(std::string("cam1"));
+    ASSERT_FALSE(camera.Empty());
+    ASSERT_TRUE(camera->IsPasswordNeeded());
+    const unsigned int key = camera->GetLSH();
+    const std::string stored = StoredPassword(key);
+    ASSERT_TRUE(Devices()->AddDevice(camera, false));
+    EXPECT_TRUE(StatusTip(camera).contains("no password can be stored")) << StatusTip(camera).toStdString();
+
+    CAddDvrDialog dialog(camera, nullptr);
+    Fill(dialog, {"porch-cam", "192.0.2.21", "8000", "admin", "Pass1234"});
+    EXPECT_EQ(QString(), Confirm(dialog));
+    EXPECT_EQ(QDialog::Accepted, dialog.result());
+    EXPECT_TRUE(camera->IsLogin()) << "the typed password serves this run";
+    const std::vector<QString> told = Reported();
+    ASSERT_EQ(1u, told.size()) << "one notice in all";
+    EXPECT_TRUE(IsKeyRefusal(told[0])) << told[0].toStdString();
+    const Kelo7310::tagDeviceData row = StoredRow(key);
+    EXPECT_EQ("porch-cam", Kelo7310::FieldText(row.Name));
+    EXPECT_EQ(8000, row.Port);
+    EXPECT_EQ(1, row.RealChanNum) << "the login's counts";
+    EXPECT_EQ(stored, StoredPassword(key));
+    const int line = Devices()->GetDeviceRowIndex(camera);
+    EXPECT_EQ("porch-cam", Devices()->index(line, DeviceModel::ColumnName).data().toString().toStdString());
+    EXPECT_EQ("Password needed", Status(camera).toStdString());
+    EXPECT_TRUE(StatusTip(camera).contains("serves until the program ends")) << StatusTip(camera).toStdString();
+
+    // A later save of the row asks the key no more.
+    camera->Logout();
+    ASSERT_TRUE(camera->SetOfflineChannels(1, 0));
+    EXPECT_EQ(std::vector<QString>{}, Reported());
+
+    const std::set<std::string> names = {"gate-dvr", "porch-cam"};
+    for (const mode_t mode : {0644, 0600}) {
+        SCOPED_TRACE(mode);
+        SetKeyMode(mode);
+        Restart();
+        EXPECT_EQ(names, DeviceNames());
+        EXPECT_EQ(groups, GroupNames());
+    }
+    const CHandle<Kelo7310::CDevice> mended = Mgr()->FindDevice(std::string("porch-cam"));
+    ASSERT_FALSE(mended.Empty());
+    EXPECT_EQ("Pass1234", Kelo7310::FieldText(mended->GetDeviceData().UserPwd)) << "the one stored before";
+    Reported();
+}
+
+// A row of an older database holds its password in clear. While the key
+// cannot be used, a login finding other counts stores them (the password
+// kept as it is, nothing told) and the next start loads the device with its
+// cameras; a Modify typing another password is refused and told, the dialog
+// left open, while one typing the same password counts as typing none.
+TEST_F(AddDvrDialogTest, ARowWithItsPasswordInClearKeepsIt) {
+    TellNotices();
+    unsigned int key = 0;
+    {
+        const CHandle<Kelo7310::CDevice> camera = AddByIP("cam1", "192.0.2.21");
+        ASSERT_TRUE(camera->Login());
+        ASSERT_FALSE(Groups()->CreateGroup("porch")->CreateStream(Channels(camera)[0], 0).Empty());
+        key = camera->GetLSH();
+    }
+    Kelo7310::CBaseProcess::Execute("UPDATE TInfo_Device SET UserPwd = 'Pass1234' WHERE LSH = ?", {key});
+    std::string error;
+    ASSERT_TRUE(simctl::RemoveDevice("cam1"));
+    ASSERT_TRUE(simctl::AddDevice(R"({ "id": "cam1", "address": "192.0.2.21", "password": "Pass1234",
+                                      "deviceType": 31, "analogChannels": 2 })",
+                                  &error))
+        << error;
+    SetKeyMode(0644);
+    Restart();
+    Reported();
+    const std::vector<std::string> groups = GroupNames();
+    CHandle<Kelo7310::CDevice> camera = Mgr()->FindDevice(key);
+    ASSERT_FALSE(camera.Empty());
+    EXPECT_FALSE(camera->IsPasswordNeeded());
+    EXPECT_TRUE(camera->Login());
+    EXPECT_EQ(2, StoredRow(key).RealChanNum);
+    EXPECT_EQ("Pass1234", StoredPassword(key));
+    EXPECT_EQ(std::vector<QString>{}, Reported()) << "nothing is lost to tell of";
+    Restart();
+    camera = Mgr()->FindDevice(key);
+    ASSERT_FALSE(camera.Empty());
+    EXPECT_EQ(2u, Channels(camera).size());
+    EXPECT_EQ(groups, GroupNames());
+    ASSERT_TRUE(Devices()->AddDevice(camera, false));
+    EXPECT_TRUE(StatusTip(camera).isEmpty()) << "its password is stored, in clear";
+
+    CAddDvrDialog refused(camera, nullptr);
+    Fill(refused, {"porch-cam", "192.0.2.21", "8000", "admin", "Other999"});
+    EXPECT_EQ(QString(), Confirm(refused));
+    EXPECT_EQ(-1, refused.result()) << "stays open";
+    ASSERT_EQ(1u, m_toasts.size());
+    EXPECT_TRUE(m_toasts[0].startsWith("The password stored for this device cannot be replaced"))
+        << m_toasts[0].toStdString();
+    m_toasts.clear();
+    EXPECT_EQ("cam1", Kelo7310::FieldText(StoredRow(key).Name));
+    EXPECT_EQ("Pass1234", StoredPassword(key));
+
+    Fill(refused, {"porch-cam", "192.0.2.21", "8000", "admin", "Pass1234"});
+    EXPECT_EQ(QString(), Confirm(refused));
+    EXPECT_EQ(QDialog::Accepted, refused.result());
+    EXPECT_EQ("porch-cam", Kelo7310::FieldText(StoredRow(key).Name));
+    EXPECT_EQ("Pass1234", StoredPassword(key));
+    EXPECT_EQ(std::vector<QString>{}, Reported());
+    EXPECT_TRUE(StatusTip(camera).isEmpty());
 }
 
 TEST_F(AddDvrDialogTest, BatchSummaries) {

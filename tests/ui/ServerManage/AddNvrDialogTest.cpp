@@ -265,6 +265,44 @@ TEST_F(AddNvrDialogTest, ALoginWorkerLetGoAtTheLogoutLogsInWithTheChange) {
     CLoginDevice::SetTaskEntryHook(nullptr);
 }
 
+// While the key cannot be used: a server Add with a password stores no row
+// and makes no server, the store's words told once; a Modify typing another
+// password than the one its row holds is refused and told, the dialog left
+// open, and one keeping it stores the change.
+TEST_F(AddNvrDialogTest, WhatTheKeyRefusesIsNeverShownAsMade) {
+    TellNotices();
+    const CHandle<CNVR> server = Listed("demo", "192.0.2.50");
+    const int servers = RegisteredServers();
+    const int rows = Servers()->rowCount();
+    SetKeyMode(0644);
+
+    CAddNvrDialog add(CHandle<CNVR>(), nullptr);
+    Fill(add, {"second", "192.0.2.51", "8000", "admin", "Demo12345"});
+    EXPECT_EQ(QString(), Confirm(add));
+    EXPECT_EQ(QDialog::Rejected, add.result());
+    const std::vector<QString> told = Reported();
+    ASSERT_EQ(1u, told.size());
+    EXPECT_TRUE(IsKeyRefusal(told[0])) << told[0].toStdString();
+    EXPECT_EQ(servers, RegisteredServers());
+    EXPECT_EQ(rows, Servers()->rowCount());
+    EXPECT_EQ(servers, Count("SELECT COUNT(*) FROM TInfo_NVR"));
+
+    CAddNvrDialog modify(server, nullptr);
+    Fill(modify, {"demo main", "192.0.2.50", "8000", "admin", "Other999"});
+    EXPECT_EQ(QString(), Confirm(modify));
+    EXPECT_EQ(-1, modify.result()) << "stays open";
+    ASSERT_EQ(1u, m_toasts.size());
+    EXPECT_TRUE(m_toasts[0].startsWith("The password stored for this NVR cannot be replaced"))
+        << m_toasts[0].toStdString();
+    m_toasts.clear();
+    EXPECT_EQ("demo", server->GetName());
+    Field(modify, "m_pPasswordLEdit")->setText("Demo12345");
+    EXPECT_EQ(QString(), Confirm(modify));
+    EXPECT_EQ(QDialog::Accepted, modify.result());
+    EXPECT_EQ(1, Count("SELECT COUNT(*) FROM TInfo_NVR WHERE Name = 'demo main'"));
+    EXPECT_EQ(std::vector<QString>{}, Reported());
+}
+
 // A password that is not ASCII reaches the server as its UTF-8 bytes (the
 // simulated server takes no other) and comes back into the modify dialog.
 TEST_F(AddNvrDialogTest, ANonAsciiPasswordTravelsAsUtf8BothWays) {

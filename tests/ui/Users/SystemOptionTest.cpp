@@ -3,13 +3,21 @@
 #include <QKeyEvent>
 #include <QSignalSpy>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "BusinessRelated/CErrorNoticeReceiver.h"
 #include "BusinessRelated/CSoundFilePlayer.h"
+#include "InfoMgr/DataProcess/CBaseProcess.h"
+#include "InfoMgr/DataProcess/CSQLite3Recordset.h"
+#include "InfoMgr/DataProcess/CSecretKeyGuard.h"
+#include "Public/CStoredSecret.h"
 #include "Users/CSystemOptionWidget.h"
 #include "InfoMgr/SystemCfgMgr/CEmailCfg.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfg.h"
@@ -448,6 +456,59 @@ TEST_F(SystemOptionTest, EachFailingStepHasItsCode) {
     EXPECT_EQ(0u, simctl::CountCalls("construct_mail"));
     EXPECT_EQ(1u, simctl::CountCalls("release_attachment"));
     EXPECT_EQ(0, m_sink.Sessions());
+}
+
+// While the key cannot be used, a Save stores every e-mail setting but the
+// password and says that the password was not stored, never that all was
+// saved; the one typed serves this run, and later Saves keep the stored one
+// without asking the key again until another is typed.
+TEST_F(SystemOptionTest, ASaveTheKeyRefusesStoresAllButThePasswordAndSaysSo) {
+    const auto storedPassword = [] {
+        Kelo7310::CSQLite3Recordset rs;
+        Kelo7310::CBaseProcess::Execute("SELECT SMTPPwd FROM TCfg_Email", rs);
+        return rs.m_bEOF ? std::string("<no row>") : rs.GetString(0);
+    };
+    const std::string before = storedPassword();
+    const std::string key = Database().KeyFile();
+    ASSERT_EQ(0, ::chmod(key.c_str(), 0644));
+    Kelo7310::CStoredSecret::SetKeyFile(key);
+    QWidget window;
+    CErrorNoticeReceiver notices;
+    notices.ShowKeptNotices(&window);
+    Kelo7310::CSecretKeyGuard::GetState();
+    Toasts();
+    const QString notStored = QStringLiteral(
+        "Saved, but the SMTP password was not stored: it serves until the program ends. Make the key file of the "
+        "stored passwords usable, then enter the password again.");
+    const auto refusals = [](const std::vector<QString>& toasts) {
+        return std::count_if(toasts.begin(), toasts.end(),
+                             [](const QString& text) { return text.startsWith(QStringLiteral("The key file ")); });
+    };
+
+    auto* form = Open();
+    form->m_pEditSmtpServer->setText("smtp.example.test");
+    form->m_pEditPassword->setText("New:Pw-88");
+    m_dialog->OnSave();
+    std::vector<QString> toasts = Toasts();
+    EXPECT_EQ(1, refusals(toasts));
+    EXPECT_EQ(1, std::count(toasts.begin(), toasts.end(), notStored));
+    EXPECT_EQ(0, std::count(toasts.begin(), toasts.end(), QStringLiteral("Save successful.")));
+    Kelo7310::tagEmailData stored;
+    ASSERT_TRUE(Kelo7310::CEmailDataProcess::Select(stored));
+    EXPECT_STREQ("smtp.example.test", stored.SMTPAddr);
+    EXPECT_EQ(before, storedPassword());
+    EXPECT_EQ("New:Pw-88", Mail()->GetSMTPPwd()) << "it serves this run";
+    EXPECT_TRUE(Mail()->IsPasswordForThisRunOnly());
+    EXPECT_FALSE(Mail()->IsChanged());
+
+    form->m_pEditEmailTo->setText("night@example.test");
+    m_dialog->OnSave();
+    toasts = Toasts();
+    EXPECT_EQ(0, refusals(toasts)) << "not asked again";
+    EXPECT_EQ(1, std::count(toasts.begin(), toasts.end(), notStored));
+    ASSERT_TRUE(Kelo7310::CEmailDataProcess::Select(stored));
+    EXPECT_STREQ("night@example.test", stored.EmailTo);
+    EXPECT_EQ(before, storedPassword());
 }
 
 }  // namespace

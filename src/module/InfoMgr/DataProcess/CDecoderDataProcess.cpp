@@ -23,14 +23,13 @@ void DecoderReadRow(const CSQLite3Recordset& rs, tagDecoderData& rec) {
     rec.DecodingResolution = rs.GetInt(13);
 }
 
-// The 13 columns from Name to DecodingResolution, in table order.
+// The 13 columns from Name to DecodingResolution, in table order; false
+// when the password is not stored with them.
 bool DecoderColumnValues(const tagDecoderData& rec, CSQLite3Params& values) {
-    if (!LoginColumnValues(rec, "TInfo_Decoder", values)) {
-        return false;
-    }
+    const bool stored = LoginColumnValues(rec, "TInfo_Decoder", values);
     values.insert(values.end(), {rec.LoginType, rec.BNCOutputNum, rec.VGAOutputNum, rec.HDMIOutputNum, rec.DVIOutputNum,
                                  rec.DecodingResolution});
-    return true;
+    return stored;
 }
 
 }  // namespace
@@ -39,17 +38,18 @@ void CDecoderDataProcess::SelectAll(std::vector<tagDecoderData>& out) {
     SelectRows("SELECT * FROM TInfo_Decoder;", {}, out, DecoderReadRow);
 }
 
-void CDecoderDataProcess::InsertInto(tagDecoderData& rec) {
+bool CDecoderDataProcess::InsertInto(tagDecoderData& rec) {
     CSQLite3Params values;
     if (!DecoderColumnValues(rec, values)) {
-        return;
+        return false;
     }
-    CBaseProcess::InsertAndReadKey(m_mutex,
-                                   "INSERT INTO TInfo_Decoder (Name, Address, UserName, UserPwd, Port, Identifier, "
-                                   "IPServerAddr, LoginType, BNCOutputNum, VGAOutputNum, HDMIOutputNum, "
-                                   "DVIOutputNum, DecodingResolution) "
-                                   "VALUES (?, ?, ?, COALESCE(?, ''), ?, ?, ?, ?, ?, ?, ?, ?, ?);",
-                                   values, "TInfo_Decoder", rec.LSH);
+    return CBaseProcess::InsertAndReadKey(
+        m_mutex,
+        "INSERT INTO TInfo_Decoder (Name, Address, UserName, UserPwd, Port, Identifier, "
+        "IPServerAddr, LoginType, BNCOutputNum, VGAOutputNum, HDMIOutputNum, "
+        "DVIOutputNum, DecodingResolution) "
+        "VALUES (?, ?, ?, COALESCE(?, ''), ?, ?, ?, ?, ?, ?, ?, ?, ?);",
+        values, "TInfo_Decoder", rec.LSH);
 }
 
 bool CDecoderDataProcess::IsIdentifierExistWithoutLSH(const std::string& identifier, unsigned int lsh) {
@@ -57,17 +57,16 @@ bool CDecoderDataProcess::IsIdentifierExistWithoutLSH(const std::string& identif
                                 {identifier, lsh});
 }
 
-void CDecoderDataProcess::Update(const tagDecoderData& rec) {
+bool CDecoderDataProcess::Update(const tagDecoderData& rec) {
     CSQLite3Params params;
-    if (!DecoderColumnValues(rec, params)) {
-        return;
-    }
+    const bool stored = DecoderColumnValues(rec, params);
     params.emplace_back(rec.LSH);
     CBaseProcess::Execute(
         "UPDATE TInfo_Decoder SET Name = ?, Address = ?, UserName = ?, UserPwd = COALESCE(?, UserPwd), Port = ?, "
         "Identifier = ?, IPServerAddr = ?, LoginType = ?, BNCOutputNum = ?, VGAOutputNum = ?, "
         "HDMIOutputNum = ?, DVIOutputNum = ?, DecodingResolution = ? WHERE (LSH = ?);",
         params);
+    return stored;
 }
 
 void CDecoderDataProcess::Delete(unsigned int lsh) {

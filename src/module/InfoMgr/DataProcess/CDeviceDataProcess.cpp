@@ -28,15 +28,14 @@ void DeviceReadRow(const CSQLite3Recordset& rs, tagDeviceData& rec) {
     rec.ServerPort = static_cast<unsigned short>(rs.GetInt(18));
 }
 
-// The 18 columns from Name to ServerPort, in table order.
+// The 18 columns from Name to ServerPort, in table order; false when the
+// password is not stored with them.
 bool DeviceColumnValues(const tagDeviceData& rec, CSQLite3Params& values) {
-    if (!LoginColumnValues(rec, "TInfo_Device", values)) {
-        return false;
-    }
+    const bool stored = LoginColumnValues(rec, "TInfo_Device", values);
     values.insert(values.end(), {FieldText(rec.MulticastAddr), rec.LoginType, rec.InputChanNum, rec.InputIpChanNum,
                                  rec.RealChanNum, rec.RealIpChanNum, rec.ZeroChanNum, rec.StarChanNo, rec.DVRType,
                                  FieldText(rec.IDForLoginIPServer), rec.ServerPort});
-    return true;
+    return stored;
 }
 
 }  // namespace
@@ -81,12 +80,12 @@ bool CDeviceDataProcess::IsIdentifierExistWithoutLSH(const std::string& identifi
     return CBaseProcess::HasRow("SELECT LSH FROM TInfo_Device WHERE (Identifier = ? AND LSH != ?);", {identifier, lsh});
 }
 
-void CDeviceDataProcess::InsertInto(tagDeviceData& rec) {
+bool CDeviceDataProcess::InsertInto(tagDeviceData& rec) {
     CSQLite3Params values;
     if (!DeviceColumnValues(rec, values)) {
-        return;
+        return false;
     }
-    CBaseProcess::InsertAndReadKey(
+    return CBaseProcess::InsertAndReadKey(
         m_mutex,
         "INSERT INTO TInfo_Device (Name, Address, UserName, UserPwd, Port, Identifier, IPServerAddr, "
         "MulticastAddr, LoginType, InputChanNum, InputIpChanNum, RealChanNum, RealIpChanNum, ZeroChanNum, "
@@ -95,11 +94,9 @@ void CDeviceDataProcess::InsertInto(tagDeviceData& rec) {
         values, "TInfo_Device", rec.LSH);
 }
 
-void CDeviceDataProcess::Update(const tagDeviceData& rec) {
+bool CDeviceDataProcess::Update(const tagDeviceData& rec) {
     CSQLite3Params params;
-    if (!DeviceColumnValues(rec, params)) {
-        return;
-    }
+    const bool stored = DeviceColumnValues(rec, params);
     params.emplace_back(rec.LSH);
     CBaseProcess::Execute(
         "UPDATE TInfo_Device SET Name = ?, Address = ?, UserName = ?, UserPwd = COALESCE(?, UserPwd), Port = ?, "
@@ -107,6 +104,7 @@ void CDeviceDataProcess::Update(const tagDeviceData& rec) {
         "RealChanNum = ?, RealIpChanNum = ?, ZeroChanNum = ?, StarChanNo = ?, DVRType = ?, "
         "IDForLoginIPServer = ?, ServerPort = ? WHERE (LSH = ?);",
         params);
+    return stored;
 }
 
 void CDeviceDataProcess::DeleteByLSH(unsigned int lsh) {

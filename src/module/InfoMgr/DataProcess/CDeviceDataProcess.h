@@ -34,6 +34,13 @@ struct tagDeviceData {
     // or a missing key): UserPwd is empty and a write keeps the stored value
     // while UserPwd stays empty. Never stored in the table.
     bool UserPwdUnrevealable = false;
+    // UserPwd was given since the row was read and the key at hand refused
+    // to protect it: the row keeps the password it holds, and every write
+    // keeps it without asking the key again. Never stored in the table.
+    bool UserPwdNotStored = false;
+    // The row holds UserPwd, not empty, in a form that can be used (read
+    // from it, or stored since). Never stored.
+    bool UserPwdInRow = false;
 };
 
 // The managed devices (table TInfo_Device).
@@ -51,11 +58,15 @@ public:
     static bool IsNameExistWithoutLSH(const std::string& name, unsigned int lsh);
     static bool IsAddressPortExistWithoutLSH(const std::string& address, unsigned short port, unsigned int lsh);
     static bool IsIdentifierExistWithoutLSH(const std::string& identifier, unsigned int lsh);
-    // Stores the record and gives it the new row's key.
-    static void InsertInto(tagDeviceData& rec);
+    // Stores the record and gives it the new row's key. False, nothing
+    // stored and the key as it was, when the row could not be stored (also
+    // when the key at hand refused its password).
+    static bool InsertInto(tagDeviceData& rec);
     // Rewrites the row of the record's key; the password is stored protected,
-    // also when the row still held it in clear.
-    static void Update(const tagDeviceData& rec);
+    // also when the row still held it in clear. False when the key at hand
+    // refused the password: every other column is stored and the row keeps
+    // the password it holds.
+    static bool Update(const tagDeviceData& rec);
     static void DeleteByLSH(unsigned int lsh);
     static void DeleteAll();
 

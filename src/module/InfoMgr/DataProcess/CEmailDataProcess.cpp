@@ -4,6 +4,7 @@
 #include "InfoMgr/DataProcess/CSQLite3Recordset.h"
 #include "InfoMgr/DataProcess/DataProcessUtility.h"
 #include "InfoMgr/DataProcess/CSecretKeyGuard.h"
+#include "InfoMgr/DataProcess/LoginColumns.h"
 
 namespace Kelo7310 {
 
@@ -27,17 +28,10 @@ bool CEmailDataProcess::Select(tagEmailData& mail) {
     return true;
 }
 
-void CEmailDataProcess::Update(const tagEmailData& mail) {
-    // NULL keeps a stored password that could not be revealed.
+bool CEmailDataProcess::Update(const tagEmailData& mail) {
     CSQLite3Value password;
-    const std::string clear = FieldText(mail.SMTPPwd);
-    if (!(mail.SMTPPwdUnrevealable && clear.empty())) {
-        std::string stored;
-        if (!CSecretKeyGuard::Protect(clear, "TCfg_Email", "SMTPPwd", stored)) {
-            return;
-        }
-        password = CSQLite3Value(stored);
-    }
+    const bool stored = PasswordColumnValue(FieldText(mail.SMTPPwd), mail.SMTPPwdUnrevealable, mail.SMTPPwdNotStored,
+                                            false, "TCfg_Email", "SMTPPwd", password);
     const CSQLite3Params params = {
         FieldText(mail.SMTPAddr), mail.SMTPPort, FieldText(mail.SMTPUserName), password, FieldText(mail.EmailFrom),
         FieldText(mail.EmailTo),  mail.IsSSL};
@@ -51,6 +45,7 @@ void CEmailDataProcess::Update(const tagEmailData& mail) {
     } else {
         CBaseProcess::Execute("INSERT INTO TCfg_Email VALUES (?, ?, ?, COALESCE(?, ''), ?, ?, ?); ", params);
     }
+    return stored;
 }
 
 void CEmailDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TCFG_Email;"); }

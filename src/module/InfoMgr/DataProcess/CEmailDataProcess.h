@@ -16,6 +16,8 @@ struct tagEmailData {
     bool IsSSL = false;
     // As UserPwdUnrevealable of the device record, for SMTPPwd.
     bool SMTPPwdUnrevealable = false;
+    // As UserPwdNotStored of the device record, for SMTPPwd.
+    bool SMTPPwdNotStored = false;
 };
 
 // The SMTP account for alarm and test e-mails: at most one row, no key.
@@ -28,8 +30,9 @@ public:
     static bool Select(tagEmailData& mail);
     // Writes the row (inserting it when there is none), the password
     // protected; a password an older database kept in clear is protected
-    // from then on.
-    static void Update(const tagEmailData& mail);
+    // from then on. False when the key at hand refused the password: the
+    // other settings are stored and the row keeps the password it holds.
+    static bool Update(const tagEmailData& mail);
     static void DeleteAll();
 };
 

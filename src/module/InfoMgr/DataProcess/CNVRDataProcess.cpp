@@ -19,13 +19,12 @@ void NVRReadRow(const CSQLite3Recordset& rs, tagNVRData& rec) {
     CopyFieldText(rec.IDForLoginIPServer, rs.GetString(9));
 }
 
-// The nine columns from Name to IDForLoginIPServer, in table order.
+// The nine columns from Name to IDForLoginIPServer, in table order; false
+// when the password is not stored with them.
 bool NVRColumnValues(const tagNVRData& rec, CSQLite3Params& values) {
-    if (!LoginColumnValues(rec, "TInfo_NVR", values)) {
-        return false;
-    }
+    const bool stored = LoginColumnValues(rec, "TInfo_NVR", values);
     values.insert(values.end(), {static_cast<int>(rec.LoginType), FieldText(rec.IDForLoginIPServer)});
-    return true;
+    return stored;
 }
 
 }  // namespace
@@ -38,10 +37,10 @@ bool CNVRDataProcess::IsIdentifierExistWithoutLSH(const std::string& identifier,
     return CBaseProcess::HasRow("SELECT LSH FROM TInfo_NVR WHERE (Identifier = ? AND LSH != ?);", {identifier, lsh});
 }
 
-void CNVRDataProcess::InsertInto(tagNVRData& rec) {
+bool CNVRDataProcess::InsertInto(tagNVRData& rec) {
     CSQLite3Params values;
     if (!NVRColumnValues(rec, values)) {
-        return;
+        return false;
     }
     int key = static_cast<int>(rec.LSH);
     if (CBaseProcess::InsertAndReadKey(m_mutex,
@@ -50,19 +49,20 @@ void CNVRDataProcess::InsertInto(tagNVRData& rec) {
                                        "VALUES (?, ?, ?, COALESCE(?, ''), ?, ?, ?, ?, ?);",
                                        values, "TInfo_NVR", key)) {
         rec.LSH = static_cast<unsigned int>(key);
+        return true;
     }
+    return false;
 }
 
-void CNVRDataProcess::Update(const tagNVRData& rec) {
+bool CNVRDataProcess::Update(const tagNVRData& rec) {
     CSQLite3Params params;
-    if (!NVRColumnValues(rec, params)) {
-        return;
-    }
+    const bool stored = NVRColumnValues(rec, params);
     params.emplace_back(rec.LSH);
     CBaseProcess::Execute(
         "UPDATE TInfo_NVR SET Name = ?, Address = ?, UserName = ?, UserPwd = COALESCE(?, UserPwd), Port = ?, "
         "Identifier = ?, IPServerAddr = ?, LoginType = ?, IDForLoginIPServer = ? WHERE (LSH = ?);",
         params);
+    return stored;
 }
 
 void CNVRDataProcess::Delete(unsigned int lsh) {

@@ -26,6 +26,13 @@ struct tagNVRData {
     // or a missing key): UserPwd is empty and a write keeps the stored value
     // while UserPwd stays empty. Never stored in the table.
     bool UserPwdUnrevealable = false;
+    // UserPwd was given since the row was read and the key at hand refused
+    // to protect it: the row keeps the password it holds, and every write
+    // keeps it without asking the key again. Never stored in the table.
+    bool UserPwdNotStored = false;
+    // The row holds UserPwd, not empty, in a form that can be used (read
+    // from it, or stored since). Never stored.
+    bool UserPwdInRow = false;
 };
 
 // The storage servers (table TInfo_NVR).
@@ -36,12 +43,15 @@ public:
     static void SelectAll(std::vector<tagNVRData>& out);
     // Whether a server other than `lsh` has exactly this serial number.
     static bool IsIdentifierExistWithoutLSH(const std::string& identifier, unsigned int lsh);
-    // Stores the record and gives it the new row's key; the key stays as it
-    // was when the row could not be stored.
-    static void InsertInto(tagNVRData& rec);
+    // Stores the record and gives it the new row's key. False, nothing
+    // stored and the key as it was, when the row could not be stored (also
+    // when the key at hand refused its password).
+    static bool InsertInto(tagNVRData& rec);
     // Rewrites the row of the record's key; the password is stored protected,
-    // also when the row still held it in clear.
-    static void Update(const tagNVRData& rec);
+    // also when the row still held it in clear. False when the key at hand
+    // refused the password: every other column is stored and the row keeps
+    // the password it holds.
+    static bool Update(const tagNVRData& rec);
     static void Delete(unsigned int lsh);
     static void DeleteAll();
 

@@ -95,16 +95,19 @@ CSecretKeyGuard::State GuardFromKeyState(CStoredSecret::KeyState state) {
     return CSecretKeyGuard::State::Unreadable;
 }
 
-std::string GuardRefusalText(CSecretKeyGuard::State state, CStoredSecret::KeyState keyState) {
-    std::string text;
+// What is wrong with the key at hand, and what the operator does about it.
+std::string GuardCauseText(CSecretKeyGuard::State state, CStoredSecret::KeyState keyState) {
     if (state == CSecretKeyGuard::State::Mismatch) {
-        text = "The key file " + CStoredSecret::GetKeyFile() +
+        return "The key file " + CStoredSecret::GetKeyFile() +
                " is not the key the stored passwords of this database were protected with. Put back the key file "
                "they were stored with (it belongs to the user who stored them) and restart the program.";
-    } else {
-        text = CStoredSecret::DescribeKeyState(keyState);
     }
-    return text + " No password is stored until then; the passwords already stored are kept.";
+    return CStoredSecret::DescribeKeyState(keyState);
+}
+
+std::string GuardRefusalText(CSecretKeyGuard::State state, CStoredSecret::KeyState keyState) {
+    return GuardCauseText(state, keyState) +
+           " No password is stored until then; the passwords already stored are kept.";
 }
 
 struct GuardShared {
@@ -290,9 +293,25 @@ tagStoredPasswordAudit CSecretKeyGuard::AuditImportedDatabase(const std::string&
 }
 
 std::string CSecretKeyGuard::NoticeText(const tagStoredPasswordAudit& audit) {
-    std::string text = std::to_string(audit.Unrevealable.size()) + " of " + std::to_string(audit.ProtectedCount) +
-                       " stored passwords cannot be revealed with the key file " + CStoredSecret::GetKeyFile() +
-                       " (it belongs to one user on one machine). They are kept as they are; enter them again for:";
+    std::string cause;
+    {
+        GuardShared& shared = GuardState();
+        std::lock_guard<std::mutex> lock(shared.mutex);
+        if (shared.judged && shared.state != State::Usable) {
+            cause = GuardCauseText(shared.state, shared.keyState);
+        }
+    }
+    std::string text =
+        std::to_string(audit.Unrevealable.size()) + " of " + std::to_string(audit.ProtectedCount) + " stored passwords";
+    if (cause.empty()) {
+        // The key at hand is the database's now: these were stored with
+        // another one.
+        text += " cannot be revealed with the key file " + CStoredSecret::GetKeyFile() +
+                " (it belongs to one user on one machine). They are kept as they are; enter them again for:";
+    } else {
+        text += " cannot be revealed. " + cause +
+                " Until then they are kept as they are and no password can be stored. They are those of:";
+    }
     const char* separator = " ";
     for (const tagUnrevealablePassword& entry : audit.Unrevealable) {
         text += separator;

@@ -31,9 +31,10 @@ struct tagStoredPasswordAudit {
 //   holds no protected value and no check, so no password depends on the
 //   key that is gone;
 // - otherwise (the key missing, another key, a damaged, shared or
-//   misplaced key file) no password is written: the write is refused as a
-//   table failure (CError first-level code kTableFailureCode, second
-//   level kKeyRefusedCode) with a text that says what to do.
+//   misplaced key file) no password is written: its protection is refused
+//   as a table failure (CError first-level code kTableFailureCode, second
+//   level kKeyRefusedCode) with a text that says what to do, and the table
+//   classes store the rest of the row (LoginColumns.h).
 // A password that cannot be revealed reads as empty with its record marked
 // "cannot be revealed"; the table classes never write such a record's
 // password back, so the ciphertext stays for the right key to read. The
@@ -52,8 +53,8 @@ public:
     CSecretKeyGuard() = delete;
 
     // The stored form of `clear` for table.column. False when the password
-    // may not be stored and a receiver took the error: the caller writes
-    // nothing. Throws CError when no receiver takes it.
+    // may not be stored and a receiver took the error: the caller writes no
+    // password. Throws CError when no receiver takes it.
     static bool Protect(const std::string& clear, const char* table, const char* column, std::string& stored);
     // The password of a stored value of table.column; false (and `clear`
     // empty) when it cannot be revealed.
@@ -80,7 +81,8 @@ public:
     static tagStoredPasswordAudit AuditImportedDatabase(const std::string& path);
 
     // The operator's text: how many passwords cannot be revealed, and
-    // whose, so they can be entered again.
+    // whose; while the key at hand cannot be used, what is wrong with it and
+    // what to do, else that they must be entered again.
     static std::string NoticeText(const tagStoredPasswordAudit& audit);
 };
 

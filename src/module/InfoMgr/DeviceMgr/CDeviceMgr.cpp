@@ -11,6 +11,7 @@
 #include "InfoMgr/DataProcess/CPermissionDataProcess.h"
 #include "InfoMgr/DataProcess/CPresetDataProcess.h"
 #include "InfoMgr/DataProcess/DataProcessUtility.h"
+#include "InfoMgr/DataProcess/LoginColumns.h"
 #include "Public/CSingleton.h"
 
 namespace Kelo7310 {
@@ -99,9 +100,7 @@ CHandle<CDevice> CDeviceMgr::CreateDeviceByAddress(const std::string& name, cons
             return Refuse(CDevice::ErrorAddressRepeated);
         }
     }
-    CDeviceDataProcess::InsertInto(data);
-    m_vecDevices.emplace_back(new CDevice(data), true);
-    return m_vecDevices.back();
+    return AppendStored(data);
 }
 
 CHandle<CDevice> CDeviceMgr::CreateDeviceByPrivateDomain(const std::string& name, const std::string& user,
@@ -125,14 +124,22 @@ CHandle<CDevice> CDeviceMgr::CreateDeviceByPrivateDomain(const std::string& name
     if (FindIterator(FieldText(data.Name)) != m_vecDevices.end()) {
         return Refuse(CDevice::ErrorIdentifierRepeated);
     }
-    CDeviceDataProcess::InsertInto(data);
-    m_vecDevices.emplace_back(new CDevice(data), true);
-    return m_vecDevices.back();
+    return AppendStored(data);
 }
 
 CHandle<CDevice> CDeviceMgr::CreateDevice(tagDeviceData& data) {
     std::unique_lock<std::shared_mutex> lock(m_mutex);
-    CDeviceDataProcess::InsertInto(data);
+    return AppendStored(data);
+}
+
+CHandle<CDevice> CDeviceMgr::AppendStored(tagDeviceData& data) {
+    // A device whose row was not stored would live under no key of its own:
+    // its channels, cameras and rights would be stored under "none", mixed
+    // with the next such device's, and lost or fatal at the next start.
+    if (!CDeviceDataProcess::InsertInto(data)) {
+        return Refuse(CDevice::ErrorNotStored);
+    }
+    NotePasswordWrite(data, true);
     m_vecDevices.emplace_back(new CDevice(data), true);
     return m_vecDevices.back();
 }

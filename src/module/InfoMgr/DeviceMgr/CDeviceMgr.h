@@ -41,7 +41,9 @@ public:
     void ClearWithoutDB();
 
     // An empty handle, with the last error set, for empty or invalid
-    // arguments (65796) or a name, or address and port, in use (65797).
+    // arguments (65796) or a name, or address and port, in use (65797), and
+    // when the row could not be stored (65805; a password the key at hand
+    // refused, which the operator was told of): no device without its row.
     CHandle<CDevice> CreateDeviceByIP(const std::string& name, const std::string& address, unsigned short port,
                                       const std::string& user, const std::string& password,
                                       const std::string& multicast);
@@ -53,7 +55,8 @@ public:
                                                  const std::string& password, const std::string& serverAddr,
                                                  unsigned short serverPort, const std::string& identifier,
                                                  LoginType::Type type, const std::string& multicast);
-    // Stores the row (the record receives its key) and adds the device.
+    // Stores the row (the record receives its key) and adds the device; an
+    // empty handle and 65805 when the row could not be stored.
     CHandle<CDevice> CreateDevice(tagDeviceData& data);
 
     // Deletes the device with its channel, preset and device-right rows;
@@ -93,6 +96,8 @@ private:
                                            const std::string& user, const std::string& password,
                                            const std::string& multicast, LoginType::Type type);
     CHandle<CDevice> Refuse(unsigned int code);
+    // Stores the row and appends its device (list lock held).
+    CHandle<CDevice> AppendStored(tagDeviceData& data);
     // Deletes the rows and takes the handle out of the list (lock held).
     void TakeOutLocked(std::size_t index, CRelinkableHandle<CDevice>& taken);
     // Empties every copy of the handle, then destroys its device.

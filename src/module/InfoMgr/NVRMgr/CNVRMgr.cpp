@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "InfoMgr/DataProcess/DataProcessUtility.h"
+#include "InfoMgr/DataProcess/LoginColumns.h"
 
 namespace Kelo7310 {
 
@@ -77,7 +78,12 @@ CHandle<CNVR> CNVRMgr::CreateNVRByPrivateDomain(const std::string& name, unsigne
 
 CHandle<CNVR> CNVRMgr::CreateNVR(tagNVRData& data) {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    CNVRDataProcess::InsertInto(data);
+    // Without its row a server would live under the "none" key, and so would
+    // the channels bound to it.
+    if (!CNVRDataProcess::InsertInto(data)) {
+        return CHandle<CNVR>();
+    }
+    NotePasswordWrite(data, true);
     m_vecNVRs.emplace_back(new CNVR(data), true);
     return m_vecNVRs.back();
 }

@@ -33,8 +33,9 @@ public:
     void ClearWithoutDB();
 
     // An empty handle for an empty required field or a duplicate (name, or
-    // address and port; for type 2 the name only); else a new server, not
-    // logged in.
+    // address and port; for type 2 the name only), and when the row could
+    // not be stored (a password the key at hand refused, which the operator
+    // was told of); else a new server, not logged in.
     CHandle<CNVR> CreateNVRByIP(const std::string& name, const std::string& address, unsigned short port,
                                 const std::string& user, const std::string& password);
     CHandle<CNVR> CreateNVRByCommonDomain(const std::string& name, const std::string& address, unsigned short port,
@@ -42,7 +43,8 @@ public:
     CHandle<CNVR> CreateNVRByPrivateDomain(const std::string& name, unsigned short port, const std::string& user,
                                            const std::string& password, const std::string& ipServerAddr,
                                            const std::string& idForLoginIPServer);
-    // Stores the row (the record receives its key) and adds the server.
+    // Stores the row (the record receives its key) and adds the server; an
+    // empty handle when the row could not be stored.
     CHandle<CNVR> CreateNVR(tagNVRData& data);
 
     // Deletes the row and the server; every copy of its handle is empty

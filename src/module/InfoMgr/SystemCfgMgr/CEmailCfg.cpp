@@ -31,7 +31,16 @@ bool CEmailCfg::SetText(char (tagEmailData::*field)[N], const std::string& text)
 
 bool CEmailCfg::SetSMTPAddr(const std::string& address) { return SetText(&tagEmailData::SMTPAddr, address); }
 bool CEmailCfg::SetSMTPUserName(const std::string& user) { return SetText(&tagEmailData::SMTPUserName, user); }
-bool CEmailCfg::SetSMTPPwd(const std::string& password) { return SetText(&tagEmailData::SMTPPwd, password); }
+bool CEmailCfg::SetSMTPPwd(const std::string& password) {
+    std::unique_lock<std::shared_mutex> lock(m_lock);
+    if (std::strncmp(m_data.SMTPPwd, password.c_str(), sizeof(m_data.SMTPPwd) - 1) != 0) {
+        CopyFieldText(m_data.SMTPPwd, password);
+        // A new password: the next Save asks the key again.
+        m_data.SMTPPwdNotStored = false;
+        m_bChanged = true;
+    }
+    return true;
+}
 bool CEmailCfg::SetEmailFrom(const std::string& sender) { return SetText(&tagEmailData::EmailFrom, sender); }
 bool CEmailCfg::SetEmailTo(const std::string& recipients) { return SetText(&tagEmailData::EmailTo, recipients); }
 
@@ -51,13 +60,16 @@ void CEmailCfg::SetSSL(bool on) {
     }
 }
 
-void CEmailCfg::Save() {
+bool CEmailCfg::Save() {
     std::unique_lock<std::shared_mutex> lock(m_lock);
-    if (!m_bChanged) {
-        return;
+    if (m_bChanged) {
+        // The other settings are stored whatever the key says of the
+        // password; a refused one is kept for this run and not offered to
+        // the key again, which would tell the operator again.
+        m_data.SMTPPwdNotStored = !CEmailDataProcess::Update(m_data);
+        m_bChanged = false;
     }
-    CEmailDataProcess::Update(m_data);
-    m_bChanged = false;
+    return !m_data.SMTPPwdNotStored;
 }
 
 void CEmailCfg::Clear() {
@@ -105,6 +117,11 @@ std::string CEmailCfg::GetEmailTo() const {
 bool CEmailCfg::GetSSL() const {
     std::shared_lock<std::shared_mutex> lock(m_lock);
     return m_data.IsSSL;
+}
+
+bool CEmailCfg::IsPasswordForThisRunOnly() const {
+    std::shared_lock<std::shared_mutex> lock(m_lock);
+    return m_data.SMTPPwdNotStored;
 }
 
 bool CEmailCfg::IsChanged() const {

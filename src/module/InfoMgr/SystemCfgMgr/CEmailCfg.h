@@ -28,8 +28,11 @@ public:
     void SetSMTPPort(unsigned short port);
     void SetSSL(bool on);
 
-    // Writes the row when anything changed.
-    void Save();
+    // Writes the row when anything changed. False while the password is not
+    // stored (the key at hand refused it; every other setting is stored):
+    // it serves until the program ends, and later Saves keep the stored one
+    // until another password is set.
+    bool Save();
     // Deletes the row and returns to the empty settings (port 25, no SSL);
     // nothing is pending afterwards.
     void Clear();
@@ -43,6 +46,8 @@ public:
     std::string GetEmailTo() const;
     bool GetSSL() const;
     bool IsChanged() const;
+    // The password set this run could not be stored.
+    bool IsPasswordForThisRunOnly() const;
 
 private:
     template <size_t N>

@@ -45,11 +45,16 @@ template <class Process, class Rec>
 struct LoginTable {
     using Record = Rec;
     static constexpr const char* kColumn = "UserPwd";
+    static constexpr bool kInserts = true;  // Store makes a row of its own
     static void SetPassword(Record& rec, const std::string& password) { CopyFieldText(rec.UserPwd, password); }
     static std::string Password(const Record& rec) { return FieldText(rec.UserPwd); }
     static bool Unrevealable(const Record& rec) { return rec.UserPwdUnrevealable; }
-    static void Store(Record& rec) { Process::InsertInto(rec); }
-    static void Update(const Record& rec) { Process::Update(rec); }
+    static void MarkNotStored(Record& rec) { rec.UserPwdNotStored = true; }
+    // A column beside the password.
+    static void SetOther(Record& rec, const std::string& text) { CopyFieldText(rec.Name, text); }
+    static std::string Other(const Record& rec) { return FieldText(rec.Name); }
+    static bool Store(Record& rec) { return Process::InsertInto(rec); }
+    static bool Update(const Record& rec) { return Process::Update(rec); }
     static std::vector<Record> Load() {
         std::vector<Record> all;
         Process::SelectAll(all);
@@ -82,14 +87,18 @@ struct EmailTable {
     using Record = Kelo7310::tagEmailData;
     static constexpr const char* kTable = "TCfg_Email";
     static constexpr const char* kColumn = "SMTPPwd";
+    static constexpr bool kInserts = false;
     static constexpr const char* kLegacyRow =
         "INSERT INTO TCfg_Email VALUES ('smtp.example.org', 25, 'user', 'clear''pw', 'a@example.org', "
         "'b@example.org', 0)";
     static void SetPassword(Record& rec, const std::string& password) { CopyFieldText(rec.SMTPPwd, password); }
     static std::string Password(const Record& rec) { return FieldText(rec.SMTPPwd); }
     static bool Unrevealable(const Record& rec) { return rec.SMTPPwdUnrevealable; }
-    static void Store(Record& rec) { Kelo7310::CEmailDataProcess::Update(rec); }
-    static void Update(const Record& rec) { Kelo7310::CEmailDataProcess::Update(rec); }
+    static void MarkNotStored(Record& rec) { rec.SMTPPwdNotStored = true; }
+    static void SetOther(Record& rec, const std::string& text) { CopyFieldText(rec.SMTPAddr, text); }
+    static std::string Other(const Record& rec) { return FieldText(rec.SMTPAddr); }
+    static bool Store(Record& rec) { return Kelo7310::CEmailDataProcess::Update(rec); }
+    static bool Update(const Record& rec) { return Kelo7310::CEmailDataProcess::Update(rec); }
     static std::vector<Record> Load() {
         std::vector<Record> all(1);
         if (!Kelo7310::CEmailDataProcess::Select(all[0])) {
@@ -289,6 +298,66 @@ TYPED_TEST(StoredPasswordTableTest, MissingOrChangedKeyNeverDestroysThePassword)
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(TypeParam::Password(all[0]), "s3cret");
     EXPECT_FALSE(TypeParam::Unrevealable(all[0]));
+}
+
+// The key at hand refusing a password never stops the rest of a row: an
+// update stores every other column and keeps the stored password, and a
+// record marked as refused keeps it at its next writes without a second
+// refusal; a new row is not stored at all, and a row holding its password in
+// clear (an older database) keeps it so.
+TYPED_TEST(StoredPasswordTableTest, ARefusedPasswordLeavesTheRestOfTheRowStored) {
+    typename TypeParam::Record rec;
+    TypeParam::SetPassword(rec, "s3cret");
+    ASSERT_TRUE(TypeParam::Store(rec));
+    const std::string raw = this->RawPassword();
+    const std::string keyFile = this->Database().KeyFile();
+    ASSERT_EQ(::chmod(keyFile.c_str(), 0644), 0);
+    CStoredSecret::SetKeyFile(keyFile);
+    StoredPasswordReceiver receiver;
+    const auto refusals = [&receiver] { return receiver.Errors(3).size(); };
+
+    auto all = TypeParam::Load();
+    ASSERT_EQ(all.size(), 1u);
+    TypeParam::SetOther(all[0], "changed");
+    TypeParam::SetPassword(all[0], "new-secret");
+    EXPECT_FALSE(TypeParam::Update(all[0]));
+    EXPECT_EQ(this->RawPassword(), raw);
+    EXPECT_EQ(TypeParam::Other(TypeParam::Load().at(0)), "changed");
+    EXPECT_EQ(refusals(), 1u);
+
+    TypeParam::MarkNotStored(all[0]);
+    TypeParam::SetOther(all[0], "again");
+    EXPECT_FALSE(TypeParam::Update(all[0]));
+    EXPECT_EQ(this->RawPassword(), raw);
+    EXPECT_EQ(TypeParam::Other(TypeParam::Load().at(0)), "again");
+    EXPECT_EQ(refusals(), 1u) << "told once";
+
+    if constexpr (TypeParam::kInserts) {
+        typename TypeParam::Record fresh;
+        const auto key = fresh.LSH;
+        TypeParam::SetPassword(fresh, "new-secret");
+        EXPECT_FALSE(TypeParam::Store(fresh));
+        EXPECT_EQ(fresh.LSH, key) << "no key of another row";
+        EXPECT_EQ(TypeParam::Load().size(), 1u) << "no row without its password";
+        EXPECT_EQ(refusals(), 2u);
+        typename TypeParam::Record open;
+        EXPECT_TRUE(TypeParam::Store(open)) << "an empty password needs no key";
+        EXPECT_EQ(TypeParam::Load().size(), 2u);
+        CBaseProcess::Execute(std::string("DELETE FROM ") + TypeParam::kTable +
+                              " WHERE LSH = " + std::to_string(open.LSH));
+    }
+
+    CBaseProcess::Execute(std::string("UPDATE ") + TypeParam::kTable + " SET " + TypeParam::kColumn + " = 'clear''pw'");
+    all = TypeParam::Load();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(TypeParam::Password(all[0]), "clear'pw");
+    TypeParam::SetOther(all[0], "older");
+    // A login row keeps it as it is, untold; the e-mail settings, whose
+    // password is typed anew at each Save, are told.
+    EXPECT_EQ(TypeParam::Update(all[0]), TypeParam::kInserts);
+    EXPECT_EQ(this->RawPassword(), "clear'pw");
+    EXPECT_EQ(TypeParam::Other(TypeParam::Load().at(0)), "older");
+    EXPECT_EQ(refusals(), 2u);
 }
 
 using StoredPasswordKeyTest = kelotest::DBFixture;

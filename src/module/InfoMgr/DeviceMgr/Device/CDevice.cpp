@@ -9,6 +9,7 @@
 #include "InfoMgr/DataProcess/CDBTransaction.h"
 #include "InfoMgr/DataProcess/CPresetDataProcess.h"
 #include "InfoMgr/DataProcess/DataProcessUtility.h"
+#include "InfoMgr/DataProcess/LoginColumns.h"
 #include "Log/logmodule.h"
 #include "PreviewEx/CVoiceIntercom.h"
 #include "Public/CSingleton.h"
@@ -111,7 +112,22 @@ bool CDevice::IsPasswordNeeded(const tagDeviceData& data) {
 
 bool CDevice::IsPasswordNeeded() const { return IsPasswordNeeded(GetDeviceData()); }
 
-void CDevice::SaveData() { CDeviceDataProcess::Update(GetDeviceData()); }
+bool CDevice::IsPasswordForThisRunOnly() const {
+    std::shared_lock<std::shared_mutex> lock(m_dataMutex);
+    return Kelo7310::IsPasswordForThisRunOnly(m_data);
+}
+
+bool CDevice::RefusesPassword(const std::string& password) const {
+    return Kelo7310::RefusesPassword(GetDeviceData(), password.substr(0, sizeof(m_data.UserPwd) - 1));
+}
+
+void CDevice::SaveData() {
+    // Every caller holds the login lock (or constructs), so no other change
+    // of the password comes between the copy and the mark.
+    const bool stored = CDeviceDataProcess::Update(GetDeviceData());
+    std::unique_lock<std::shared_mutex> lock(m_dataMutex);
+    NotePasswordWrite(m_data, stored);
+}
 
 void CDevice::SetCounts(int input, int inputIp, int real, int realIp, int zero) {
     std::unique_lock<std::shared_mutex> lock(m_dataMutex);
@@ -402,6 +418,9 @@ bool CDevice::ModifyInIPOrComDomain(const std::string& name, const std::string& 
         CDeviceDataProcess::IsAddressPortExistWithoutLSH(address.substr(0, 64), port, lsh)) {
         return RefuseModify(ErrorAddressRepeated);
     }
+    if (RefusesPassword(password)) {
+        return RefuseModify(ErrorPasswordNotReplaceable);
+    }
     LogoutLocked();
     {
         std::unique_lock<std::shared_mutex> dataLock(m_dataMutex);
@@ -410,8 +429,7 @@ bool CDevice::ModifyInIPOrComDomain(const std::string& name, const std::string& 
         CopyFieldText(m_data.Address, address);
         m_data.Port = port;
         CopyFieldText(m_data.UserName, user);
-        CopyFieldText(m_data.UserPwd, password);
-        m_data.UserPwdUnrevealable = m_data.UserPwdUnrevealable && password.empty();
+        TakePassword(m_data, password.substr(0, sizeof(m_data.UserPwd) - 1));
         CopyFieldText(m_data.MulticastAddr, multicast);
         m_data.LoginType = type;
     }
@@ -431,14 +449,16 @@ bool CDevice::ModifyInPrivateDomainMode(const std::string& name, const std::stri
     if (CDeviceDataProcess::IsNameExistWithoutLSH(name.substr(0, 64), GetLSH())) {
         return RefuseModify(ErrorIdentifierRepeated);
     }
+    if (RefusesPassword(password)) {
+        return RefuseModify(ErrorPasswordNotReplaceable);
+    }
     LogoutLocked();
     {
         std::unique_lock<std::shared_mutex> dataLock(m_dataMutex);
         CopyFieldText(m_data.Address, std::string());
         CopyFieldText(m_data.Name, name);
         CopyFieldText(m_data.UserName, user);
-        CopyFieldText(m_data.UserPwd, password);
-        m_data.UserPwdUnrevealable = m_data.UserPwdUnrevealable && password.empty();
+        TakePassword(m_data, password.substr(0, sizeof(m_data.UserPwd) - 1));
         CopyFieldText(m_data.IPServerAddr, serverAddr);
         CopyFieldText(m_data.MulticastAddr, multicast);
         m_data.LoginType = type;

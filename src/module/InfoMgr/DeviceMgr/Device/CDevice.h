@@ -53,6 +53,12 @@ public:
         // (another machine's database, a lost or replaced key): it must be
         // entered again before the device can log in.
         ErrorPasswordNotReadable = 65804,
+        // The manager stored no row (the key at hand refused the password;
+        // the operator was told so), so no device was made.
+        ErrorNotStored = 65805,
+        // A modification refused: the row holds another password that the
+        // key at hand cannot replace (RefusesPassword).
+        ErrorPasswordNotReplaceable = 65806,
     };
 
     // Loads the channels from the database (a CError of a row propagates).
@@ -75,15 +81,18 @@ public:
     // A modification logs the device out and changes it under one hold of
     // the login lock, so no login comes between; the caller logs it in
     // again. Refused (false, the device untouched) for an empty name,
-    // address or user (65796), and when another stored device has the
-    // name, or the address and port (65797).
+    // address or user (65796), when another stored device has the name, or
+    // the address and port (65797), and with ErrorPasswordNotReplaceable as
+    // RefusesPassword says. A password the key refuses to store serves until
+    // the program ends (IsPasswordForThisRunOnly); the rest of the change is
+    // stored.
     bool ModifyInIPMode(const std::string& name, const std::string& address, unsigned short port,
                         const std::string& user, const std::string& password, const std::string& multicast);
     bool ModifyInCommonDomainMode(const std::string& name, const std::string& address, unsigned short port,
                                   const std::string& user, const std::string& password, const std::string& multicast);
     // The same; refused for an empty name, user, address server or
-    // identifier, a type other than 2 or 3 (65796), or a name another stored
-    // device has (65798).
+    // identifier, a type other than 2 or 3 (65796), a name another stored
+    // device has (65798), and as RefusesPassword says.
     bool ModifyInPrivateDomainMode(const std::string& name, const std::string& user, const std::string& password,
                                    const std::string& serverAddr, unsigned short serverPort,
                                    const std::string& identifier, LoginType::Type type, const std::string& multicast);
@@ -133,6 +142,14 @@ public:
     // was typed since: the operator must enter it before the device logs in.
     bool IsPasswordNeeded() const;
     static bool IsPasswordNeeded(const tagDeviceData& data);
+    // The password given this run could not be stored: it serves until the
+    // program ends, and the row keeps the one it holds.
+    bool IsPasswordForThisRunOnly() const;
+    // Whether a modification giving `password` is refused: the row holds
+    // another password that can be used (in clear from an older database,
+    // or read before the key became unusable) and that the key at hand
+    // cannot replace, so the next start would log in with the old one.
+    bool RefusesPassword(const std::string& password) const;
     unsigned int GetLSH() const;
     std::string GetName() const;
     // Whether the stored serial number is `serial` (over at most 256

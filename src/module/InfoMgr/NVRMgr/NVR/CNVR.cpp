@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "InfoMgr/DataProcess/DataProcessUtility.h"
+#include "InfoMgr/DataProcess/LoginColumns.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "Log/LogText.h"
 #include "Log/logmodule.h"
@@ -143,7 +144,7 @@ bool CNVR::Login() {
             }
         }
         if (save) {
-            CNVRDataProcess::Update(saved);
+            SaveData(saved);
         }
     }
     NotifyObservers(StateLogin);
@@ -197,7 +198,7 @@ bool CNVR::ApplyModify(const std::function<void(tagNVRData&)>& change) {
             change(m_data);
             saved = m_data;
         }
-        CNVRDataProcess::Update(saved);
+        SaveData(saved);
     }
     if (ended) {
         NotifyObservers(StateLogout);
@@ -230,12 +231,15 @@ bool CNVR::ModifyInIPOrComDomain(const std::string& name, const std::string& add
     if (taken) {
         return RefuseModify(ErrorAddressRepeated);
     }
+    if (RefusesPassword(password)) {
+        return RefuseModify(ErrorPasswordNotReplaceable);
+    }
     return ApplyModify([&](tagNVRData& data) {
         CopyFieldText(data.Name, name);
         CopyFieldText(data.Address, address);
         data.Port = port;
         CopyFieldText(data.UserName, user);
-        CopyFieldText(data.UserPwd, password);
+        TakePassword(data, password.substr(0, sizeof(data.UserPwd) - 1));
         data.LoginType = type;
     });
 }
@@ -251,11 +255,14 @@ bool CNVR::ModifyInPrivateDomainMode(const std::string& name, unsigned short por
     if (taken) {
         return RefuseModify(ErrorIdentifierRepeated);
     }
+    if (RefusesPassword(password)) {
+        return RefuseModify(ErrorPasswordNotReplaceable);
+    }
     return ApplyModify([&](tagNVRData& data) {
         CopyFieldText(data.Name, name);
         data.Port = port;
         CopyFieldText(data.UserName, user);
-        CopyFieldText(data.UserPwd, password);
+        TakePassword(data, password.substr(0, sizeof(data.UserPwd) - 1));
         CopyFieldText(data.IPServerAddr, ipServerAddr);
         CopyFieldText(data.IDForLoginIPServer, idForLoginIPServer);
         data.LoginType = LoginType::PrivateDomain;
@@ -270,6 +277,16 @@ bool CNVR::CheckTime() const {
     }
     NET_DVR_TIME now = NetSdkTimeNow();
     return NET_DVR_SetDVRConfig(userId, NET_DVR_SET_TIMECFG, 0, &now, sizeof(now)) != FALSE;
+}
+
+bool CNVR::RefusesPassword(const std::string& password) const {
+    return Kelo7310::RefusesPassword(GetNVRData(), password.substr(0, sizeof(m_data.UserPwd) - 1));
+}
+
+void CNVR::SaveData(const tagNVRData& saved) {
+    const bool stored = CNVRDataProcess::Update(saved);
+    std::unique_lock<std::shared_mutex> dataLock(m_dataMutex);
+    NotePasswordWrite(m_data, stored);
 }
 
 tagNVRData CNVR::GetNVRData() const {

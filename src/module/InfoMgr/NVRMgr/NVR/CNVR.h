@@ -33,6 +33,9 @@ public:
         ErrorIdentifierRepeated = 0x50106,
         ErrorNotNVR = 0x50109,
         ErrorNVRExist = 0x5010A,
+        // A modification refused: the row holds another password that the
+        // key at hand cannot replace (RefusesPassword).
+        ErrorPasswordNotReplaceable = 0x5010B,
     };
     // The device type that storage servers report at login.
     static constexpr WORD kNVRDeviceType = 202;
@@ -57,14 +60,18 @@ public:
     // A modification logs the server out and changes it under one hold of
     // the login lock, so no login comes between; the caller logs it in
     // again. Refused (false, the server untouched, the last error set) for
-    // an empty name, address or user (0x50104), and when another server has
-    // the name, or the address and port (0x50105).
+    // an empty name, address or user (0x50104), when another server has
+    // the name, or the address and port (0x50105), and with
+    // ErrorPasswordNotReplaceable as RefusesPassword says. A password the
+    // key refuses to store serves until the program ends; the rest of the
+    // change is stored.
     bool ModifyInIPMode(const std::string& name, const std::string& address, unsigned short port,
                         const std::string& user, const std::string& password);
     bool ModifyInCommonDomainMode(const std::string& name, const std::string& address, unsigned short port,
                                   const std::string& user, const std::string& password);
     // The same; refused for an empty name, user, name server or identifier
-    // (0x50104) and when another server has the name (0x50106).
+    // (0x50104), when another server has the name (0x50106), and as
+    // RefusesPassword says.
     bool ModifyInPrivateDomainMode(const std::string& name, unsigned short port, const std::string& user,
                                    const std::string& password, const std::string& ipServerAddr,
                                    const std::string& idForLoginIPServer);
@@ -72,6 +79,12 @@ public:
     // Sets the server's clock to the client's local time; false when not
     // logged in or the server refused.
     bool CheckTime() const;
+
+    // Whether a modification giving `password` is refused: the row holds
+    // another password that can be used (in clear from an older database,
+    // or read before the key became unusable) and that the key at hand
+    // cannot replace, so the next start would log in with the old one.
+    bool RefusesPassword(const std::string& password) const;
 
     // A copy of the record (the password is in it: hand it to the SDK only).
     tagNVRData GetNVRData() const;
@@ -93,6 +106,9 @@ public:
 private:
     bool ModifyInIPOrComDomain(const std::string& name, const std::string& address, unsigned short port,
                                const std::string& user, const std::string& password, LoginType::Type type);
+    // Writes the row of a copy of the record taken under the server's mutex,
+    // still held, and marks whether its password was stored.
+    void SaveData(const tagNVRData& saved);
     // The SDK login by the login type: the login id, -1 when the SDK failed
     // (its error tells why), -2 when the host name did not resolve. For type
     // 2 `address` receives the address the name server gave.
