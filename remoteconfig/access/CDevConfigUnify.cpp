@@ -796,10 +796,7 @@ int CDevConfigUnify::LongLinkTransfer(bool upload, const std::string& path) {
         NET_DVR_UploadClose(handle);
     } else {
         NET_DVR_StopDownload(handle);
-        if (!done) {
-            // What the SDK wrote at the chosen name is no configuration.
-            std::remove(path.c_str());
-        }
+        CTransferPoll::DropUnlessDone(end, path.c_str());
     }
     return done ? 1 : 0;
 }

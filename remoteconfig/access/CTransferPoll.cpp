@@ -1,5 +1,7 @@
 #include "CTransferPoll.h"
 
+#include <cstdio>
+
 #include "Zul.h"
 #include "xrnetsdk/NetSdkTransfer.h"
 
@@ -18,6 +20,12 @@ ETransferEnd CTransferPoll::End(LONG state) {
 
 bool CTransferPoll::SdkErrorTells(LONG state) {
     return state == NET_DVR_TRANSFER_FAILED || state == NET_DVR_TRANSFER_NETWORK_BROKEN || state == -1;
+}
+
+void CTransferPoll::DropUnlessDone(ETransferEnd end, const char* path) {
+    if (end != ETransferEnd::Done && path != nullptr && path[0] != '\0') {
+        std::remove(path);
+    }
 }
 
 ETransferEnd CTransferPoll::Poll(LONG state, DWORD progress) {

@@ -32,6 +32,12 @@ public:
     // does not name.
     static bool SdkErrorTells(LONG state);
 
+    // For a download the SDK opened, once it is over: it writes at its path
+    // from its start, so unless the device said done what stands there is
+    // no file of the kind asked for and is removed. A download whose start
+    // was refused wrote nothing: a file already at the path is not its own.
+    static void DropUnlessDone(ETransferEnd end, const char* path);
+
     // For a transfer just started: its first poll starts the watch.
     void Restart() { m_watching = false; }
     // End(state), or Stalled for a transfer still running whose state and

@@ -210,6 +210,7 @@ void CImportExportIPCConfig::OnExportIPCCfg() {
         Context().Inform(this, tr("Export IPC config file failed!"));
         return;
     }
+    m_exportPath = path.constData();
     m_exportPoll.Restart();
     ShowTransferState(m_ui->label_ExportState, tr("Exporting..."));
     m_pExportTimer->Start(kExportPollMs);
@@ -223,12 +224,16 @@ void CImportExportIPCConfig::OnExportTimer() {
     }
     unsigned progress = 0;
     const int state = Context().Services().GetDownloadState(m_lDownloadHandle, &progress);
+    const ETransferEnd end = m_exportPoll.Poll(state, progress);
     // An export that stood still ended without a state of its own: failed.
-    const TransferRules::ExportStep step = TransferRules::ForDownloadState(
-        m_exportPoll.Poll(state, progress) == ETransferEnd::Stalled ? NET_DVR_TRANSFER_FAILED : state);
+    const TransferRules::ExportStep step =
+        TransferRules::ForDownloadState(end == ETransferEnd::Stalled ? NET_DVR_TRANSFER_FAILED : state);
     if (step.ends) {
         emit SignalStopChase();
         OnStopExport();
+        // A failed end only: the operator's stop keeps what was written, as
+        // it always did.
+        CTransferPoll::DropUnlessDone(end, m_exportPath.c_str());
     }
     if (step.setLabel) {
         ShowTransferState(m_ui->label_ExportState, step.label);

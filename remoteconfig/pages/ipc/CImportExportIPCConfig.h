@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <string>
 
 #include "ipc/CIpcDialog.h"
 #include "ipc/IpcListTransferRules.h"
@@ -68,6 +69,7 @@ private:
     std::unique_ptr<Ui_CImportExportIPCConfig> m_ui;
     RemoteConfigSession* m_pImport;  // the import's session and its handle
     int m_lDownloadHandle = -1;
+    std::string m_exportPath;  // as the SDK was given it: the file it writes
     CTransferPoll m_exportPoll{IpcListTransferRules::kExportStallMs};
     CWidgetTimer* m_pExportTimer;
     CWidgetTimer* m_pErrorTimer;

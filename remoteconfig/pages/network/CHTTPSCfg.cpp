@@ -375,6 +375,7 @@ void CHTTPSCfg::OnDownloadCertificateClicked() {
         return;
     }
     m_lDownloadHandle = handle;
+    m_downloadPath = path;
     m_downloadPoll.Restart();
     SetHTTPSState();
     m_ui->m_plabel_Info->setText(tr("Downloading..."));
@@ -402,6 +403,7 @@ void CHTTPSCfg::OnDownloadTimer() {
     }
     NET_DVR_StopDownload(m_lDownloadHandle);
     m_lDownloadHandle = -1;
+    CTransferPoll::DropUnlessDone(end, m_downloadPath.c_str());
     if (m_pDownloadTimer != nullptr) {
         m_pDownloadTimer->Stop();
     }

@@ -2,6 +2,7 @@
 #define YK_CONFIG_PAGES_NETWORK_CHTTPSCFG_H
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <QStringList>
@@ -116,6 +117,7 @@ private:
     CWidgetTimer* m_pDownloadTimer = nullptr;
     int m_lUploadHandle = -1;
     CWidgetTimer* m_pUploadTimer = nullptr;
+    std::string m_downloadPath;  // as the SDK was given it: the file it writes
     CTransferPoll m_downloadPoll{CHTTPSCfgRules::kTransferStallMs};
     CTransferPoll m_uploadPoll{CHTTPSCfgRules::kTransferStallMs};
     NetAppAbility m_netAbility;

@@ -948,6 +948,10 @@ void CWifiSettings::TickUpload(SUpload& upload) {
         upload.timer->Stop();
     }
     upload.handle = -1;
+    if (end != ETransferEnd::Done) {
+        // No bar left full beside a failure: a broken link reads 100 %.
+        upload.bar->setValue(0);
+    }
     // An upload that stood still ended without a state of its own: failed.
     ShowText(WifiRules::UploadEndText(end == ETransferEnd::Stalled ? NET_DVR_TRANSFER_FAILED : state));
 }

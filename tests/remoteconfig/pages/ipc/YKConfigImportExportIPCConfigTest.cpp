@@ -511,7 +511,9 @@ TEST_F(ImportExportIpcTest, APathIsCheckedByItsBytesBeforeAnythingIsSent) {
 
 // Only the device's done is a success; every other end, a failed state
 // call, a state the SDK does not name and a download standing still for
-// the bound among them, closes the busy dialog and is told once.
+// the bound among them, closes the busy dialog, is told once and leaves no
+// file that the download wrote. A start the SDK refused wrote nothing: a
+// file already at the path stays as it was.
 TEST_F(ImportExportIpcTest, EachDownloadStateEndsOrKeepsThePolling) {
     const std::vector<std::string> failed = {"busy Exporting...", "Information: Export failed."};
     const struct {
@@ -556,8 +558,20 @@ TEST_F(ImportExportIpcTest, EachDownloadStateEndsOrKeepsThePolling) {
         EXPECT_EQ(c.events, TakeEvents());
         EXPECT_EQ(-1, m_dialog->DownloadHandle());
         EXPECT_EQ(0, simctl::OpenTransfers());
+        if (c.label == std::string("Export succeed.")) {
+            EXPECT_EQ(6u, IpcListDialogRowsOf(File("out.xls")).size()) << "four bound channels";
+        } else {
+            EXPECT_FALSE(QFile::exists(File("out.xls"))) << "what a failed download wrote is removed";
+        }
     }
-    EXPECT_EQ(6u, IpcListDialogRowsOf(File("out.xls")).size()) << "four bound channels";
+
+    const QString kept = Write("out.xls", "an earlier file");
+    simctl::FailNextCall("NET_DVR_StartDownload", NET_DVR_NETWORK_FAIL_CONNECT);
+    Export(kept);
+    EXPECT_EQ(std::vector<std::string>({"Information: Export IPC config file failed!"}), TakeEvents());
+    QFile file(kept);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "a refused start removes nothing";
+    EXPECT_EQ(QByteArray("an earlier file"), file.readAll());
 }
 
 TEST_F(ImportExportIpcTest, ADownloadThatRunsOnPollsEvery500MsUntilCancel) {
@@ -575,6 +589,7 @@ TEST_F(ImportExportIpcTest, ADownloadThatRunsOnPollsEvery500MsUntilCancel) {
     EXPECT_EQ(20u, simctl::CountCalls("NET_DVR_GetDownloadState"));
     EXPECT_EQ(1u, simctl::CountCalls("NET_DVR_StopDownload"));
     EXPECT_EQ("Manual Stop.", ExportLabel());
+    EXPECT_TRUE(QFile::exists(File("out.xls"))) << "the operator's stop keeps what was written";
     IpcListDialogStep(2000);
     EXPECT_EQ(20u, simctl::CountCalls("NET_DVR_GetDownloadState")) << "the polling stopped";
 }

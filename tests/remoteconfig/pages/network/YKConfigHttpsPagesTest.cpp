@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -868,13 +869,16 @@ TEST_F(HttpsPageTest, TheRequestIsDownloadedAsPemWithTheDialogsSubject) {
 // Only the device's done is a success; every other end is told once by the
 // transfer's name, with the SDK's reason where it gave one: a state it does
 // not name and a transfer standing still for the bound come without one.
+// Such an end leaves no file that the download wrote; a start the SDK
+// refused wrote nothing, and a file already at the path stays as it was.
 TEST_F(HttpsPageTest, ATransfersEndIsToldByItsState) {
     CHTTPSCfg* page = OpenPage();
     ASSERT_NE(nullptr, page);
     CreateRequest(page);
     TakeEvents();
     HoldClock();
-    SetPath(Ui(page).m_pCertificatePath_Download, QString::fromStdString(Path("request.pem")));
+    const std::string path = Path("request.pem");
+    SetPath(Ui(page).m_pCertificatePath_Download, QString::fromStdString(path));
     const char* const done = "Information: The certificate is downloaded.";
     const char* const failed = "Error: Download Certificate Request failed.";
     const int stall = static_cast<int>(YKConfig::CHTTPSCfgRules::kTransferStallMs);
@@ -919,12 +923,19 @@ TEST_F(HttpsPageTest, ATransfersEndIsToldByItsState) {
         EXPECT_TRUE(Ui(page).m_pBtnCertificateDownload->isEnabled());
         EXPECT_TRUE(Ui(page).m_plabel_Info->text().isEmpty());
         EXPECT_EQ(0, simctl::OpenTransfers());
+        if (row.told == done) {
+            EXPECT_TRUE(testcert::ReadRequest(FileText(path))) << "the request, whole";
+        } else {
+            EXPECT_FALSE(QFile::exists(QString::fromStdString(path))) << "what a failed download wrote is removed";
+        }
     }
     // A start the SDK refuses tells its error at once.
+    std::ofstream(path) << "an earlier file";
     simctl::FailNextCall("NET_DVR_StartDownload", NET_DVR_NETWORK_FAIL_CONNECT);
     Ui(page).m_pBtnCertificateDownload->click();
     ASSERT_EQ(1u, TakeEvents().size());
     EXPECT_TRUE(Ui(page).m_pBtnCertificateDownload->isEnabled());
+    EXPECT_EQ("an earlier file", FileText(path)) << "a refused start removes nothing";
 }
 
 // A state call that fails leaves the transfer unknown: it is told as a
@@ -947,6 +958,7 @@ TEST_F(HttpsPageTest, ATransferWhoseStateIsNotKnownIsToldAndAnUploadRereads) {
         Tick();
         ExpectToldOnce(TakeEvents(), "Error: Download Certificate Request failed.", NET_DVR_NETWORK_RECV_TIMEOUT);
         EXPECT_EQ(-1, page->DownloadHandle());
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("request.pem")))) << "what it wrote is removed";
         EXPECT_TRUE(Ui(page).m_plabel_Info->text().isEmpty());
         EXPECT_TRUE(Ui(page).m_pBtnCertificateDownload->isEnabled());
         EXPECT_EQ(0, simctl::OpenTransfers());
@@ -1035,6 +1047,7 @@ TEST_F(HttpsPageTest, ATransferWhoseStateIsNotKnownIsToldAndAnUploadRereads) {
         EXPECT_EQ(row.installedMeanwhile, !Ui(page).m_ptextEdit_SelfSigned->toPlainText().isEmpty());
         EXPECT_TRUE(page->CertList().at(1).Present());
         ExpectButtons(page, row.buttons);
+        EXPECT_TRUE(QFile::exists(QString::fromStdString(Path("signed.pem")))) << "the file sent is the operator's";
     }
 }
 

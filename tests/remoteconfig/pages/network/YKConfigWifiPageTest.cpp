@@ -721,7 +721,8 @@ TEST_F(WifiPageTest, CertificateUploadsRunOnTheClockAndBlockSaveAndClose) {
 
 // Only the device's done completes an upload; any other end, a state call
 // that failed, a state the SDK does not name and an upload standing still
-// for the bound among them, is told once and frees the row.
+// for the bound among them, is told once, frees the row and empties its
+// bar, whatever progress the last poll read.
 TEST_F(WifiPageTest, ACertificateUploadIsCompletedOnlyByTheDevicesDone) {
     ZUL_Clock_SetManual(1782941415000LL);
     kelotest::TestDir dir;
@@ -735,10 +736,12 @@ TEST_F(WifiPageTest, ACertificateUploadIsCompletedOnlyByTheDevicesDone) {
     ASSERT_NE(nullptr, page);
     auto* caPath = F<YKConfig::CPathComboBox>(page, "m_pCAPath");
     QPushButton* caButton = F<QPushButton>(page, "m_pBtnCAUpload");
+    auto* caBar = F<QProgressBar>(page, "m_pCAProgressBar");
     caPath->clear();
     caPath->addItem(QString::fromStdString(cert));
     const char* const completed = "Information: Certificate uploading completed.";
     const char* const failed = "Information: Certificate uploading failed.";
+    const char* const broken = "Information: Network disconnected. Unknown status.";
     const int stall = static_cast<int>(YKConfig::CWifiSettingsRules::kUploadStallMs);
     // The polls every 500 ms read the script's second step first.
     const struct {
@@ -747,15 +750,17 @@ TEST_F(WifiPageTest, ACertificateUploadIsCompletedOnlyByTheDevicesDone) {
         bool stateCallFails;
         int endsAtMs;
         const char* text;
+        int bar;
     } rows[] = {
-        {"done", {{2, 10}, {1, 100}}, false, 500, completed},
-        {"failed", {{2, 10}, {3, 40}}, false, 500, failed},
-        {"failed at 100 %", {{2, 10}, {2, 100}, {3, 100}}, false, 1000, failed},
-        {"broken", {{2, 10}, {4, 50}}, false, 500, "Information: Network disconnected. Unknown status."},
-        {"100 % in progress, then done", {{2, 10}, {2, 100}, {2, 100}, {1, 100}}, false, 1500, completed},
-        {"the state call fails", {{2, 10}}, true, 500, failed},
-        {"a state not named", {{2, 10}, {5, 50}}, false, 500, failed},
-        {"standing still", {{2, 10}, {2, 20}}, false, 500 + stall, failed},
+        {"done", {{2, 10}, {1, 100}}, false, 500, completed, 100},
+        {"failed", {{2, 10}, {3, 40}}, false, 500, failed, 0},
+        {"failed at 100 %", {{2, 10}, {2, 100}, {3, 100}}, false, 1000, failed, 0},
+        {"broken", {{2, 10}, {4, 50}}, false, 500, broken, 0},
+        {"broken at 100 %", {{2, 10}, {4, 100}}, false, 500, broken, 0},
+        {"100 % in progress, then done", {{2, 10}, {2, 100}, {2, 100}, {1, 100}}, false, 1500, completed, 100},
+        {"the state call fails", {{2, 10}}, true, 500, failed, 0},
+        {"a state not named", {{2, 10}, {5, 50}}, false, 500, failed, 0},
+        {"standing still", {{2, 10}, {2, 20}}, false, 500 + stall, failed, 0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -773,6 +778,7 @@ TEST_F(WifiPageTest, ACertificateUploadIsCompletedOnlyByTheDevicesDone) {
         EXPECT_EQ(row.endsAtMs, elapsed);
         EXPECT_EQ(std::vector<std::string>{row.text}, TakeEvents());
         EXPECT_EQ(QStringLiteral("Upload"), caButton->text());
+        EXPECT_EQ(row.bar, caBar->value());
         EXPECT_EQ(0, simctl::OpenTransfers());
     }
     ZUL_Clock_UseReal();
