@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include "CBackupPoll.h"
+
 namespace YKConfig {
 
 namespace {
@@ -22,6 +24,34 @@ void PutBackupTarget(Block& block, const NET_DVR_DESC_NODE& disk, bool withPlaye
     std::memset(block.byDiskDes, 0, sizeof(block.byDiskDes));
     std::memcpy(block.byDiskDes, description.constData(), static_cast<size_t>(description.size()));
     block.byWithPlayer = withPlayer ? 1 : 0;
+}
+
+// What the bar and the thread do with each answer.
+RemoteBackupRules::SPoll RemoteBackupShown(EBackupPoll step, bool answered, uint32_t state) {
+    using EPoll = RemoteBackupRules::EPoll;
+    RemoteBackupRules::SPoll poll;
+    switch (step) {
+        case EBackupPoll::Percent:
+            poll.percent = static_cast<int>(state);
+            break;
+        case EBackupPoll::Done:
+            poll.step = EPoll::Done;
+            break;
+        case EBackupPoll::Exception:
+            poll.step = EPoll::Exception;
+            break;
+        case EBackupPoll::NoNews:
+            // A state of the device's own leaves the block under way at 0 %
+            // as far as the bar knows; the preset of a failed question is no
+            // percent of the block.
+            poll.percent = answered ? 0 : -1;
+            break;
+        case EBackupPoll::Stalled:
+            poll.step = EPoll::Stalled;
+            poll.percent = -1;
+            break;
+    }
+    return poll;
 }
 
 }  // namespace
@@ -77,39 +107,14 @@ void RemoteBackupRules::PrepareBlock(NET_DVR_BACKUP_PICTURE_PARAM& block, const 
 }
 
 RemoteBackupRules::SPoll RemoteBackupRules::Poll(uint32_t state) {
-    SPoll poll;
-    if (state == 100) {
-        poll.step = EPoll::Done;
-    } else if (state == 101 || state == 400 || state >= 500) {
-        poll.step = EPoll::Exception;
-    } else {
-        // The states between are the device's own; the block is still under
-        // way, at 0 % as far as the bar knows.
-        poll.percent = state < 100 ? static_cast<int>(state) : 0;
-    }
-    return poll;
+    return RemoteBackupShown(CBackupPoll::News(state), true, state);
 }
 
 RemoteBackupRules::SPoll RemoteBackupRules::Poll(bool answered, uint32_t state, int64_t now, int64_t& lastKnown) {
-    SPoll poll;
-    if (answered) {
-        poll = Poll(state);
-        if (poll.step != EPoll::Running) {
-            return poll;
-        }
-        if (state < 100) {
-            lastKnown = now;
-            return poll;
-        }
-    } else {
-        // The preset of a failed question is no percent of the block.
-        poll.percent = -1;
-    }
-    if (now - lastKnown >= kStallMs) {
-        poll.step = EPoll::Stalled;
-        poll.percent = -1;
-    }
-    return poll;
+    CBackupPoll watch(lastKnown);
+    const EBackupPoll step = watch.Poll(answered, state, now);
+    lastKnown = watch.LastNews();
+    return RemoteBackupShown(step, answered, state);
 }
 
 QString RemoteBackupRules::FailureLine(int blockIndex, int state, const std::vector<std::pair<int, int>>& rows) {

@@ -21,12 +21,9 @@ public:
     static constexpr unsigned kPollMs = 100;
     // The state a block gets when the device would not start it at all.
     static constexpr int kBackupRefused = -1;
-    // A block whose progress stood unknown for kStallMs: nothing but failed
-    // questions or states the device does not name came back.
+    // A block whose progress stood unknown for CBackupPoll's bound: nothing
+    // but failed questions or states the device does not name came back.
     static constexpr int kBackupStalled = -2;
-    // Long enough for a device that is busy between two items; a lost link
-    // or handle answers like that for ever.
-    static constexpr int64_t kStallMs = 30000;
 
     // The total as the dialog shows it: bytes of record files, or KiB of
     // pictures (`recordMode` false), in MB with two decimals, at least 0.01.
@@ -58,7 +55,7 @@ public:
         Running,    // keep asking; `percent` goes to the bar
         Done,       // 100
         Exception,  // 101, 400, 500 and above
-        Stalled,    // see kStallMs
+        Stalled,    // see kBackupStalled
     };
     struct SPoll {
         EPoll step = EPoll::Running;

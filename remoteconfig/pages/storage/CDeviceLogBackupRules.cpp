@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "CBackupPoll.h"
+
 namespace YKConfig {
 
 int CDeviceLogBackupRules::Listed(const NET_DVR_DISKABILITY_LIST& list) {
@@ -25,20 +27,28 @@ void CDeviceLogBackupRules::SetTarget(NET_DVR_BACKUP_LOG_PARAM& param, const NET
 
 CDeviceLogBackupRules::SPoll CDeviceLogBackupRules::Poll(bool answered, uint32_t state, int64_t now,
                                                          int64_t& lastAnswer) {
+    CBackupPoll watch(lastAnswer);
+    const EBackupPoll step = watch.Poll(answered, state, now);
+    lastAnswer = watch.LastNews();
     SPoll poll;
-    if (answered && state <= 100) {
-        lastAnswer = now;
-        poll.step = state < 100 ? EPoll::Progress : EPoll::Complete;
-        poll.percent = static_cast<int>(state);
-        return poll;
+    switch (step) {
+        case EBackupPoll::Percent:
+            poll.step = EPoll::Progress;
+            poll.percent = static_cast<int>(state);
+            break;
+        case EBackupPoll::Done:
+            // Callers were promised the tick of the last answer up to 100.
+            lastAnswer = now;
+            poll.step = EPoll::Complete;
+            poll.percent = 100;
+            break;
+        case EBackupPoll::Exception:
+        case EBackupPoll::Stalled:
+            poll.step = EPoll::Abnormal;
+            break;
+        case EBackupPoll::NoNews:
+            break;
     }
-    if (answered && (state == 101 || state == 400 || state > 499)) {
-        poll.step = EPoll::Abnormal;
-        return poll;
-    }
-    // A failed query or a state the device does not name: no news of the
-    // backup, so the bound is not renewed.
-    poll.step = now - lastAnswer >= kFailingQueriesMs ? EPoll::Abnormal : EPoll::GoesOn;
     return poll;
 }
 

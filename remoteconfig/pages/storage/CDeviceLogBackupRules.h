@@ -16,10 +16,6 @@ class CDeviceLogBackupRules {
 public:
     static constexpr int kBackupType = NET_DVR_BACKUP_LOG;
     static constexpr int kPollMs = 1000;
-    // A device that has told nothing usable for this long, since the start
-    // or its last percent, ends the backup as abnormal: failed queries and
-    // states it does not name would otherwise hold the dialog open for ever.
-    static constexpr int64_t kFailingQueriesMs = 30000;
 
     // The devices a list names, at most its 256 entries.
     static int Listed(const NET_DVR_DISKABILITY_LIST& list);
@@ -33,7 +29,7 @@ public:
     enum class EPoll {
         Progress,  // 0 to 99: the bar shows it
         Complete,  // 100
-        Abnormal,  // 101, 400, above 499, or nothing usable for too long
+        Abnormal,  // 101, 400, above 499, or nothing usable for CBackupPoll's bound
         GoesOn,    // 102 to 399, 401 to 499, or a failed query
     };
     struct SPoll {

@@ -141,9 +141,7 @@ TEST(RemoteBackupRulesTest, ProgressStates) {
         // clang-format off
     } cases[] = {
         {0, EPoll::Running, 0},       {55, EPoll::Running, 55},     {99, EPoll::Running, 99},
-        {100, EPoll::Done, 0},        {101, EPoll::Exception, 0},   {102, EPoll::Running, 0},
-        {250, EPoll::Running, 0},     {399, EPoll::Running, 0},     {400, EPoll::Exception, 0},
-        {401, EPoll::Running, 0},     {499, EPoll::Running, 0},     {500, EPoll::Exception, 0},
+        {100, EPoll::Done, 0},        {101, EPoll::Exception, 0},   {250, EPoll::Running, 0},
         {0xFFFFFFFFu, EPoll::Exception, 0},
     };
     // clang-format on
@@ -157,8 +155,10 @@ TEST(RemoteBackupRulesTest, ProgressStates) {
 }
 
 // Each row a block's questions from its start at 0 ms: the answers at the
-// given times, and what the last one does. The bound counts only failed
-// questions and unnamed states; a percent, held or not, renews it.
+// given times, and what the last one does to the block and its bar. Which
+// answers run the bound is the backup watch's (BackupPollTest); here, what
+// the block shows of each and that the bound runs from the block's start or
+// its last percent, kept in `lastKnown`.
 TEST(RemoteBackupRulesTest, OnlyAnswersThatTellNothingRunTheStallBound) {
     using EPoll = RemoteBackupRules::EPoll;
     struct SAsk {
@@ -178,11 +178,8 @@ TEST(RemoteBackupRulesTest, OnlyAnswersThatTellNothingRunTheStallBound) {
         {"an unnamed state at the bound", {{100, true, 250}, {30000, true, 250}}, EPoll::Stalled, -1},
         {"a failed question before the bound", {{29999, false, 0}}, EPoll::Running, -1},
         {"failed questions at the bound", {{100, false, 0}, {30000, false, 0}}, EPoll::Stalled, -1},
-        {"both kinds together", {{10000, false, 0}, {20000, true, 300}, {30000, false, 0}}, EPoll::Stalled, -1},
         {"a percent that holds", {{10000, true, 40}, {50000, true, 40}, {90000, true, 40}}, EPoll::Running, 40},
-        {"a percent renews it", {{20000, true, 250}, {25000, true, 60}, {54999, true, 250}}, EPoll::Running, 0},
         {"counted from the last percent", {{25000, true, 60}, {55000, false, 0}}, EPoll::Stalled, -1},
-        {"0 is a percent", {{25000, true, 0}, {54999, false, 0}}, EPoll::Running, -1},
     };
     for (const auto& c : cases) {
         int64_t lastKnown = 0;

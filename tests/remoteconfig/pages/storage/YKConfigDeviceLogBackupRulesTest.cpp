@@ -57,9 +57,7 @@ TEST(DeviceLogBackupRulesTest, EachProgressStateDoesWhatItsRangeSays) {
     // clang-format off
     const std::vector<SCase> cases = {
         {0, Poll::Progress, 0},     {55, Poll::Progress, 55},   {99, Poll::Progress, 99},
-        {100, Poll::Complete, 100}, {101, Poll::Abnormal, -1},  {102, Poll::GoesOn, -1},
-        {300, Poll::GoesOn, -1},    {399, Poll::GoesOn, -1},    {400, Poll::Abnormal, -1},
-        {401, Poll::GoesOn, -1},    {499, Poll::GoesOn, -1},    {500, Poll::Abnormal, -1},
+        {100, Poll::Complete, 100}, {101, Poll::Abnormal, -1},  {300, Poll::GoesOn, -1},
         {0xFFFFFFFFu, Poll::Abnormal, -1},
     };
     // clang-format on
@@ -68,6 +66,8 @@ TEST(DeviceLogBackupRulesTest, EachProgressStateDoesWhatItsRangeSays) {
         const CDeviceLogBackupRules::SPoll poll = CDeviceLogBackupRules::Poll(true, c.state, 5000, lastAnswer);
         EXPECT_EQ(c.step, poll.step) << c.state;
         EXPECT_EQ(c.percent, poll.percent) << c.state;
+        const bool told = c.step == Poll::Progress || c.step == Poll::Complete;
+        EXPECT_EQ(told ? 5000 : 0, lastAnswer) << c.state << ": the last answer is a percent up to 100";
     }
 }
 
@@ -85,6 +85,9 @@ TEST(DeviceLogBackupRulesTest, ThirtySecondsWithoutAnAnswerEndTheBackupAndAnAnsw
     EXPECT_EQ(Poll::Abnormal, CDeviceLogBackupRules::Poll(false, 0, 50000, lastAnswer).step);
 }
 
+// Which answers run the bound is the backup watch's (BackupPollTest); here,
+// that the dialog ends a stalled backup as abnormal and counts the bound
+// from the start or the last percent, kept in `lastAnswer`.
 TEST(DeviceLogBackupRulesTest, StatesTheDeviceDoesNotNameRunTheBoundAndDoNotRenewIt) {
     struct SAsk {
         int64_t at;
@@ -98,8 +101,6 @@ TEST(DeviceLogBackupRulesTest, StatesTheDeviceDoesNotNameRunTheBoundAndDoNotRene
     } cases[] = {
         {"an unnamed state before the bound", {{2000, true, 300}, {30999, true, 300}}, Poll::GoesOn},
         {"an unnamed state at the bound", {{2000, true, 250}, {31000, true, 250}}, Poll::Abnormal},
-        {"both ranges and a failed query", {{5000, true, 102}, {15000, false, 0}, {31000, true, 499}}, Poll::Abnormal},
-        {"a percent renews it", {{20000, true, 250}, {25000, true, 60}, {54999, true, 401}}, Poll::GoesOn},
         {"counted from the last percent", {{25000, true, 60}, {55000, true, 401}}, Poll::Abnormal},
         {"a percent that holds", {{20000, true, 40}, {60000, true, 40}, {100000, true, 40}}, Poll::Progress},
     };
