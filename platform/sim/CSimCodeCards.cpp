@@ -144,9 +144,9 @@ CSimCodeCards::SWindow& CSimCodeCards::KeptLocked(const SDeviceDesc& device, int
         SWindow state;
         for (const SDisplayWindowDesc& given : device.displayWindows) {
             if (given.display == display && given.window == window) {
-                state.on = true;
+                state.output = 1;
                 state.codeChannel = given.codeChannel;
-                state.audio = given.audio;
+                state.audio = given.audio ? 1 : 0;
             }
         }
         found = m_windows.emplace(key, state).first;
@@ -178,8 +178,8 @@ uint32_t CSimCodeCards::GetStatus(int32_t login, uint32_t count, const void* in,
     std::memset(status, 0, kSimWindowStatusSize);
     PutU32(status, 0, kSimWindowStatusSize);
     PutU32(status, 4, state.codeChannel);
-    PutU8(status, 8, state.on ? 1 : 0);
-    PutU8(status, 9, state.audio ? 1 : 0);
+    PutU8(status, 8, state.output);
+    PutU8(status, 9, state.audio);
     if (statusList != nullptr) {
         PutU32(static_cast<uint8_t*>(statusList), 0, 0);
     }
@@ -209,24 +209,24 @@ uint32_t CSimCodeCards::RemoteControl(int32_t login, uint32_t command, const voi
         if (!HasCodeChannel(device, state.codeChannel)) {
             return NET_DVR_PARAMETER_ERROR;
         }
-        state.on = true;
-        state.audio = bytes[16] != 0;
+        state.output = 1;
+        state.audio = bytes[16] != 0 ? 1 : 0;
     }
     std::lock_guard<std::mutex> lock(m_mutex);
     SWindow& kept = KeptLocked(device, static_cast<int32_t>(display), static_cast<int32_t>(window));
     if (command == kSimStartWindow) {
         kept = state;
     } else {
-        kept.on = false;
+        kept.output = 0;
     }
     return 0;
 }
 
-void CSimCodeCards::SetWindow(const std::string& device, int32_t display, int32_t window, bool on, uint32_t codeChannel,
-                              bool audio) {
+void CSimCodeCards::SetWindow(const std::string& device, int32_t display, int32_t window, uint8_t output,
+                              uint32_t codeChannel, uint8_t audio) {
     std::lock_guard<std::mutex> lock(m_mutex);
     SWindow& kept = m_windows[std::make_tuple(device, display, window)];
-    kept.on = on;
+    kept.output = output;
     kept.codeChannel = codeChannel;
     kept.audio = audio;
 }

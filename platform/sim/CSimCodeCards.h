@@ -42,16 +42,17 @@ public:
     // 6403 (48-byte start record) and 6404 (28-byte window condition).
     uint32_t RemoteControl(int32_t login, uint32_t command, const void* in, uint32_t size);
 
-    // Scenarios and tests: a window's state.
-    void SetWindow(const std::string& device, int32_t display, int32_t window, bool on, uint32_t codeChannel,
-                   bool audio);
+    // Scenarios and tests: a window's state, the output and audio bytes as
+    // the status names them (0 off, 1 on, or any other value a device sends).
+    void SetWindow(const std::string& device, int32_t display, int32_t window, uint8_t output, uint32_t codeChannel,
+                   uint8_t audio);
     void Clear();
 
 private:
     struct SWindow {
-        bool on = false;
+        uint8_t output = 0;
         uint32_t codeChannel = 0;
-        bool audio = false;
+        uint8_t audio = 0;
     };
     // 0 with the device of the login and the display channel's window mode,
     // else the error to report.

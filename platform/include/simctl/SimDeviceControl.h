@@ -173,6 +173,11 @@ SIMCTL_API void SetAbilityBytes(const std::string& device, uint32_t type, uint32
 // it is on, the code channel it shows and its audio, as status 6405 reports.
 SIMCTL_API void SetDisplayWindow(const std::string& device, int32_t display, int32_t window, bool on,
                                  uint32_t codeChannel, bool audio);
+// The same with the status's output state and audio bytes as given, so that
+// a window can be reported in a state or with an audio index that is
+// neither off (0) nor on (1).
+SIMCTL_API void SetDisplayWindowBytes(const std::string& device, int32_t display, int32_t window, uint8_t output,
+                                      uint32_t codeChannel, uint8_t audio);
 
 /* ---- pictures stored on a device ---- */
 

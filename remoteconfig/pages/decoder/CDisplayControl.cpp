@@ -34,6 +34,8 @@ CDisplayControl::CDisplayControl(QWidget* parent)
     connect(m_ui->m_pcheckBox_WinStatus, &QCheckBox::stateChanged, this, &CDisplayControl::OnWinStatusChanged);
     connect(m_ui->m_comboBox_CodeChan, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int) { UpdateConfirm(); });
+    connect(m_ui->m_comboBox_Audio, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int) { UpdateConfirm(); });
 }
 
 CDisplayControl::~CDisplayControl() = default;
@@ -100,18 +102,19 @@ void CDisplayControl::RegionChange(int /*index*/) {
         m_context.ShowLastError(this, tr("Get window status failed."));
         return;
     }
-    // A channel the list lacks leaves none current: the one left from
-    // another window is not this window's, and a start would send it.
+    // A channel or an audio the lists lack leaves none current: the one left
+    // from another window is not this window's, and a start would send it.
+    const CodeCardRules::SWindowShown shown = CodeCardRules::WindowShownOf(status, m_ui->m_comboBox_Audio->count());
     m_ui->m_comboBox_CodeChan->setCurrentIndex(
-        m_ui->m_comboBox_CodeChan->findData(static_cast<int>(status.dwCodeChan)));
-    if (status.byAudio < m_ui->m_comboBox_Audio->count()) {
-        m_ui->m_comboBox_Audio->setCurrentIndex(status.byAudio);
+        m_ui->m_comboBox_CodeChan->findData(static_cast<int>(shown.codeChannel)));
+    m_ui->m_comboBox_Audio->setCurrentIndex(shown.audioIndex);
+    if (!shown.stateKnown) {
+        // The device answered, but named no state the box can hold; the box
+        // left as it was would be another window's, and Confirm would act on it.
+        ShowStateUnknown();
+        return;
     }
-    if (status.byOutputState == 0) {
-        m_ui->m_pcheckBox_WinStatus->setChecked(false);
-    } else if (status.byOutputState == 1) {
-        m_ui->m_pcheckBox_WinStatus->setChecked(true);
-    }
+    m_ui->m_pcheckBox_WinStatus->setChecked(shown.outputOn);
     // A box already in that state sends no signal; the lists follow it still.
     OnWinStatusChanged(m_ui->m_pcheckBox_WinStatus->checkState());
 }
@@ -131,7 +134,8 @@ bool CDisplayControl::StateKnown() const { return m_ui->m_pcheckBox_WinStatus->c
 
 bool CDisplayControl::Confirmable() const {
     return CodeCardRules::WindowConfirmable(StateKnown(), m_ui->m_pcheckBox_WinStatus->isChecked(),
-                                            m_ui->m_comboBox_CodeChan->currentIndex() >= 0);
+                                            m_ui->m_comboBox_CodeChan->currentIndex() >= 0,
+                                            m_ui->m_comboBox_Audio->currentIndex() >= 0);
 }
 
 void CDisplayControl::UpdateConfirm() { SetOkBtnEnable(Confirmable()); }

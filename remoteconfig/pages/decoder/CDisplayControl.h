@@ -43,13 +43,13 @@ private:
     int DisplayChannel() const;
     // The device's error text after what failed, so the box says which step.
     void ShowSdkError(const QString& failed);
-    // After a failed read of the window's state: nothing shown as the
-    // window's, nothing to confirm.
+    // After a read that gave no state of the window, failed or naming one
+    // the box cannot hold: nothing shown as the window's, nothing to confirm.
     void ShowStateUnknown();
     // False while the box shows no state: Confirm then sends nothing.
     bool StateKnown() const;
-    // False also while the box starts the window and no code channel is
-    // current: the start would name none.
+    // False also while the box starts the window and no code channel or no
+    // audio is current: the start would name none.
     bool Confirmable() const;
     void UpdateConfirm();
 

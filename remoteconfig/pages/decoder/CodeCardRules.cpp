@@ -224,6 +224,15 @@ DisplayWindowCond CodeCardRules::WindowCond(int displayChannel, int window) {
     return cond;
 }
 
+CodeCardRules::SWindowShown CodeCardRules::WindowShownOf(const DisplayWindowStatus& status, int audioChoices) {
+    SWindowShown shown;
+    shown.stateKnown = status.byOutputState == 0 || status.byOutputState == 1;
+    shown.outputOn = status.byOutputState == 1;
+    shown.codeChannel = status.dwCodeChan;
+    shown.audioIndex = status.byAudio < audioChoices ? status.byAudio : -1;
+    return shown;
+}
+
 DisplayWindowStartParam CodeCardRules::StartParam(int displayChannel, int codeChannel, int window, int audio) {
     DisplayWindowStartParam param;
     std::memset(&param, 0, sizeof(param));

@@ -82,10 +82,20 @@ public:
     // ---- window commands ----
     static DisplayWindowCond WindowCond(int displayChannel, int window);
     static DisplayWindowStartParam StartParam(int displayChannel, int codeChannel, int window, int audio);
+    // What the dialog shows of a window from a clean status read. A byte the
+    // dialog has no choice for is shown as none, never as the last window's.
+    struct SWindowShown {
+        bool stateKnown = false;  // the output named off (0) or on (1)
+        bool outputOn = false;
+        uint32_t codeChannel = 0;
+        int audioIndex = -1;  // -1: past the audio list's choices
+    };
+    static SWindowShown WindowShownOf(const DisplayWindowStatus& status, int audioChoices);
     // Whether Confirm may act on a window: only with its state known, and a
-    // start only with a code channel chosen (a stop names none).
-    static bool WindowConfirmable(bool stateKnown, bool outputOn, bool codeChannelChosen) {
-        return stateKnown && (!outputOn || codeChannelChosen);
+    // start only with a code channel and an audio choice (a stop names
+    // neither).
+    static bool WindowConfirmable(bool stateKnown, bool outputOn, bool codeChannelChosen, bool audioChosen) {
+        return stateKnown && (!outputOn || (codeChannelChosen && audioChosen));
     }
 };
 

@@ -142,6 +142,21 @@ TEST_F(SimCodeCardsTest, WindowsStartStopAndRefuse) {
     }
 }
 
+// A window can be given in a state or with an audio byte other than off and
+// on, which the status reports as it stands; a stop turns it off all the same.
+TEST_F(SimCodeCardsTest, AWindowsBytesAreReportedAsGiven) {
+    simctl::SetDisplayWindowBytes("cards", 3, 1, 2, 5, 7);
+    DisplayWindowStatus status{};
+    ASSERT_EQ(0u, Status(m_login, 3, 1, &status));
+    EXPECT_EQ(2, status.byOutputState);
+    EXPECT_EQ(5u, status.dwCodeChan);
+    EXPECT_EQ(7, status.byAudio);
+    ASSERT_EQ(0u, Stop(m_login, 3, 1));
+    ASSERT_EQ(0u, Status(m_login, 3, 1, &status));
+    EXPECT_EQ(0, status.byOutputState);
+    EXPECT_EQ(7, status.byAudio) << "a stop leaves the rest";
+}
+
 // A scenario's own binary code-card record gives the cards, and its display
 // windows are on from the start; a record a test sets replaces it whole.
 TEST_F(SimCodeCardsTest, AScenarioRecordGivesTheCardsAndItsWindowsStartOn) {

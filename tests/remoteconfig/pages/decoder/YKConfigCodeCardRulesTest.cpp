@@ -275,4 +275,48 @@ TEST(CodeCardRulesTest, WindowCommandRecords) {
     EXPECT_EQ(std::memcmp(&start, startBytes, sizeof(startBytes)), 0);
 }
 
+// The 40 status bytes as the device sends them: a state byte the box has no
+// place for gives no state, an audio byte past the two choices no audio, and
+// neither then lets a start through; a stop needs no channel and no audio.
+TEST(CodeCardRulesTest, WindowStatusShownAndWhatConfirmMaySend) {
+    const struct {
+        const char* what;
+        uint8_t output;
+        uint8_t audio;
+        bool stateKnown;
+        bool outputOn;
+        int audioIndex;
+    } rows[] = {
+        {"off, audio on", 0, 1, true, false, 1},   {"on, audio off", 1, 0, true, true, 0},
+        {"output state 2", 2, 0, false, false, 0}, {"output state 255", 255, 1, false, false, 1},
+        {"audio 2", 1, 2, true, true, -1},         {"audio 255", 0, 255, true, false, -1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        uint8_t bytes[40] = {40, 0, 0, 0, 0x06, 0x01, 0, 0, row.output, row.audio};
+        DisplayWindowStatus status;
+        std::memcpy(&status, bytes, sizeof(status));
+        const CodeCardRules::SWindowShown shown = CodeCardRules::WindowShownOf(status, 2);
+        EXPECT_EQ(shown.stateKnown, row.stateKnown);
+        EXPECT_EQ(shown.outputOn, row.outputOn);
+        EXPECT_EQ(shown.codeChannel, 262u);
+        EXPECT_EQ(shown.audioIndex, row.audioIndex);
+    }
+    uint8_t bytes[40] = {40, 0, 0, 0, 3, 0, 0, 0, 1, 1};
+    DisplayWindowStatus status;
+    std::memcpy(&status, bytes, sizeof(status));
+    EXPECT_EQ(CodeCardRules::WindowShownOf(status, 0).audioIndex, -1) << "an empty audio list has no choice";
+
+    const struct {
+        bool known, on, channel, audio, confirmable;
+    } confirm[] = {
+        {false, false, true, true, false}, {false, true, true, true, false}, {true, true, true, true, true},
+        {true, true, false, true, false},  {true, true, true, false, false}, {true, false, false, false, true},
+    };
+    for (const auto& row : confirm) {
+        EXPECT_EQ(CodeCardRules::WindowConfirmable(row.known, row.on, row.channel, row.audio), row.confirmable)
+            << "known " << row.known << " on " << row.on << " channel " << row.channel << " audio " << row.audio;
+    }
+}
+
 }  // namespace codecardrules

@@ -589,6 +589,117 @@ TEST_F(CodeDisplayPagesTest, ControlDialogConfirmsNothingForAWindowItCouldNotRea
     EXPECT_EQ(0, window.byOutputState) << "the second window was stopped";
 }
 
+// A clean read that names the window's output neither off nor on shows no
+// state, and one whose audio byte lies past the list shows no audio: the
+// first window's ticked box and its audio "On" are not the second window's.
+// Nothing is confirmed by the button, by Return or by the slot until a read
+// gives a state or the operator makes the missing choice; with the box
+// cleared a stop goes, as it needs neither.
+TEST_F(CodeDisplayPagesTest, ControlDialogShowsNoStateOrAudioTheDeviceDidNotName) {
+    CCodeDisplay* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    W<QComboBox>(page, "m_comboxCardNum")->setCurrentIndex(1);
+    const struct {
+        const char* how;
+        uint8_t output;
+        uint8_t audio;
+        Qt::CheckState shown;
+        int audioIndex;
+        // The operator's choice that makes the window confirmable.
+        std::function<void(QCheckBox*, QComboBox*)> choose;
+    } rows[] = {
+        {"output state 2", 2, 0, Qt::PartiallyChecked, 0,
+         [](QCheckBox* status, QComboBox*) {
+             status->click();
+             EXPECT_EQ(Qt::Checked, status->checkState());
+         }},
+        {"audio index past the list", 1, 2, Qt::Checked, -1,
+         [](QCheckBox*, QComboBox* audio) {
+             EXPECT_TRUE(audio->isEnabled());
+             audio->setCurrentIndex(0);
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.how);
+        simctl::SetDisplayWindow(kCardRecorderId, 3, 1, true, 7, true);
+        simctl::SetDisplayWindowBytes(kCardRecorderId, 3, 2, row.output, 5, row.audio);
+        int opened = 0;
+        m_dialogAnswer = [&](QDialog& dialog) {
+            auto* control = dynamic_cast<CDisplayControl*>(&dialog);
+            if (control == nullptr) {
+                return 0;
+            }
+            ++opened;
+            // Shown, so that Return reaches the dialog's default button.
+            control->show();
+            QCoreApplication::processEvents();
+            auto* region = Field<QComboBox>(control, "m_comboBox_Region");
+            auto* code = Field<QComboBox>(control, "m_comboBox_CodeChan");
+            auto* audio = Field<QComboBox>(control, "m_comboBox_Audio");
+            auto* status = Field<QCheckBox>(control, "m_pcheckBox_WinStatus");
+            QPushButton* confirm = YKConfig::ConfirmButtonOf(control);
+            EXPECT_NE(nullptr, confirm);
+            if (confirm == nullptr) {
+                return 0;
+            }
+            EXPECT_EQ(Qt::Checked, status->checkState());
+            EXPECT_EQ(QStringLiteral("On"), audio->currentText());
+            const auto readSecond = [&] {
+                region->setCurrentIndex(0);
+                EXPECT_EQ(Qt::Checked, status->checkState()) << "the first window's state read again";
+                EXPECT_TRUE(confirm->isEnabled());
+                region->setCurrentIndex(1);
+                EXPECT_TRUE(TakeEvents().empty()) << "a clean read";
+                EXPECT_EQ(row.shown, status->checkState());
+                EXPECT_EQ(row.audioIndex, audio->currentIndex());
+                EXPECT_EQ(QStringLiteral("5"), code->currentText()) << "the channel the device named";
+                EXPECT_FALSE(confirm->isEnabled());
+            };
+            readSecond();
+            simctl::ClearCallLog();
+            confirm->click();
+            Press(control, Qt::Key_Return);
+            control->SlotSettings();
+            EXPECT_EQ(0u, CallsOf("NET_DVR_RemoteControl"));
+            EXPECT_TRUE(TakeEvents().empty());
+
+            // The operator's choice goes out.
+            row.choose(status, audio);
+            EXPECT_TRUE(confirm->isEnabled());
+            confirm->click();
+            EXPECT_EQ(1u,
+                      CallsWith("NET_DVR_RemoteControl", "command=6403 size=48 in=3000000003000000050000000200000000"));
+            EXPECT_EQ((std::vector<std::string>{"Information: Save successful."}), TakeEvents());
+
+            // Read as before, then cleared: the stop names no channel and no
+            // audio, so it goes.
+            simctl::SetDisplayWindowBytes(kCardRecorderId, 3, 2, row.output, 5, row.audio);
+            readSecond();
+            status->setCheckState(Qt::Unchecked);
+            EXPECT_TRUE(confirm->isEnabled());
+            simctl::ClearCallLog();
+            Press(control, Qt::Key_Return);
+            EXPECT_EQ(1u, CallsWith("NET_DVR_RemoteControl", "command=6404 size=28 in=1c0000000300000002000000"));
+            EXPECT_EQ((std::vector<std::string>{"Information: Save successful."}), TakeEvents());
+            control->hide();
+            return 0;
+        };
+        W<QPushButton>(page, "m_btnDisplayStart")->click();
+        EXPECT_EQ(1, opened);
+        for (uint32_t number : {1u, 2u}) {
+            DisplayWindowCond cond{};
+            cond.dwSize = sizeof(cond);
+            cond.dwDisplayChan = 3;
+            cond.dwWindowNo = number;
+            DisplayWindowStatus window{};
+            ASSERT_TRUE(
+                NET_DVR_GetDeviceStatus(m_login, 6405, 1, &cond, sizeof(cond), nullptr, &window, sizeof(window)));
+            EXPECT_EQ(number == 1 ? 1 : 0, window.byOutputState) << "window " << number;
+            EXPECT_EQ(number == 1 ? 7u : 5u, window.dwCodeChan) << "window " << number;
+        }
+    }
+}
+
 // The dialog asks for a window's state through the services of its
 // context: what they answer is shown, their refusal is named, and the SDK
 // is never asked behind them.
