@@ -117,8 +117,10 @@ void CAddDeviceThread::run() {
     } else {
         AddDVR();
     }
-    emit SignalAddEnd(m_addedLshs, m_addFailed, m_bMax);
-    if (m_kind == KindEncoder && m_importToGroup) {
+    emit SignalAddEnd(m_addedLshs, m_addFailed, m_bMax, m_keyRefusal);
+    // Only an added device has cameras to import: a batch that added none
+    // has no import to speak of, least of all a successful one.
+    if (m_kind == KindEncoder && m_importToGroup && !m_addedLshs.isEmpty()) {
         emit SignalImportEnd(m_importFailed);
     }
     emit SignalOver();
@@ -191,10 +193,14 @@ bool CAddDeviceThread::AddEncoder(const QString& name, const QString& address, u
     if (!qKelo7310::ParseIp4(address) && !qKelo7310::ParseIpv6(address)) {
         return false;
     }
+    if (KeyRefusesPassword(password)) {
+        return false;
+    }
     CHandle<Kelo7310::CDevice> device =
         devices->CreateDeviceByIP(AddThreadText(name), AddThreadText(address), port, AddThreadText(userName),
                                   password.toUtf8().toStdString(), "");
     if (device.Empty()) {
+        // A key that refuses since the check was told in the store's words.
         m_passwordRefused = AddThreadKeyRefuses(password);
         return false;
     }
@@ -226,9 +232,13 @@ bool CAddDeviceThread::AddStorageServer(const QString& name, const QString& addr
     if (!qKelo7310::ParseIp4(address)) {
         return false;
     }
+    if (KeyRefusesPassword(password)) {
+        return false;
+    }
     CHandle<Kelo7310::CNVR> server = servers->CreateNVRByIP(AddThreadText(name), AddThreadText(address), port,
                                                             AddThreadText(userName), password.toUtf8().toStdString());
     if (server.Empty()) {
+        // A key that refuses since the check was told in the store's words.
         m_passwordRefused = AddThreadKeyRefuses(password);
         return false;
     }
@@ -242,6 +252,23 @@ bool CAddDeviceThread::AddStorageServer(const QString& name, const QString& addr
 }
 
 void CAddDeviceThread::ImportFailed(const QString& reason) { m_importFailed.append(m_prefix + reason); }
+
+// Asked of the store, the refusal would be told on its own, at once, and the
+// batch's summary after it would hide it: the summary tells it instead, and
+// so the operator reads what failed beside why.
+bool CAddDeviceThread::KeyRefusesPassword(const QString& password) {
+    if (password.isEmpty()) {
+        return false;  // stored without the key
+    }
+    const std::string refusal = Kelo7310::CSecretKeyGuard::RefusalText();
+    if (refusal.empty()) {
+        return false;
+    }
+    m_passwordRefused = true;
+    // The core's texts come in the client's 8-bit code page.
+    m_keyRefusal = qKelo7310::ConvertToUnicode(refusal.c_str(), false);
+    return true;
+}
 
 void CAddDeviceThread::ImportDeviceToGroup(CHandle<Kelo7310::CDevice> device) {
     if (device.Empty()) {
