@@ -41,10 +41,14 @@ bool AddThreadReportsServerFailure(unsigned int code) { return code == 327945 ||
 
 std::string AddThreadText(const QString& text) { return qKelo7310::ConvertFromUnicodeQString(text, false); }
 
-// Whether the store refuses every row with this password: one that needs the
-// key, while the key at hand cannot be used.
-bool AddThreadKeyRefuses(const QString& password) {
-    return !password.isEmpty() && Kelo7310::CSecretKeyGuard::GetState() != Kelo7310::CSecretKeyGuard::State::Usable;
+// Why the store refuses every row with this password, empty when it does
+// not: a password needs the key, and the key at hand cannot be used.
+QString AddThreadKeyRefusal(const QString& password) {
+    if (password.isEmpty()) {
+        return QString();
+    }
+    // The core's texts come in the client's 8-bit code page.
+    return qKelo7310::ConvertToUnicode(Kelo7310::CSecretKeyGuard::RefusalText().c_str(), false);
 }
 
 int AddThreadDeviceCount() {
@@ -201,7 +205,7 @@ bool CAddDeviceThread::AddEncoder(const QString& name, const QString& address, u
                                   password.toUtf8().toStdString(), "");
     if (device.Empty()) {
         // A key that refuses since the check was told in the store's words.
-        m_passwordRefused = AddThreadKeyRefuses(password);
+        m_passwordRefused = !AddThreadKeyRefusal(password).isEmpty();
         return false;
     }
     const bool loggedIn = AddThreadLogin(device, &AddThreadReportsEncoderFailure);
@@ -239,7 +243,7 @@ bool CAddDeviceThread::AddStorageServer(const QString& name, const QString& addr
                                                             AddThreadText(userName), password.toUtf8().toStdString());
     if (server.Empty()) {
         // A key that refuses since the check was told in the store's words.
-        m_passwordRefused = AddThreadKeyRefuses(password);
+        m_passwordRefused = !AddThreadKeyRefusal(password).isEmpty();
         return false;
     }
     AddThreadLogin(server, &AddThreadReportsServerFailure);
@@ -257,17 +261,9 @@ void CAddDeviceThread::ImportFailed(const QString& reason) { m_importFailed.appe
 // batch's summary after it would hide it: the summary tells it instead, and
 // so the operator reads what failed beside why.
 bool CAddDeviceThread::KeyRefusesPassword(const QString& password) {
-    if (password.isEmpty()) {
-        return false;  // stored without the key
-    }
-    const std::string refusal = Kelo7310::CSecretKeyGuard::RefusalText();
-    if (refusal.empty()) {
-        return false;
-    }
-    m_passwordRefused = true;
-    // The core's texts come in the client's 8-bit code page.
-    m_keyRefusal = qKelo7310::ConvertToUnicode(refusal.c_str(), false);
-    return true;
+    m_keyRefusal = AddThreadKeyRefusal(password);
+    m_passwordRefused = !m_keyRefusal.isEmpty();
+    return m_passwordRefused;
 }
 
 void CAddDeviceThread::ImportDeviceToGroup(CHandle<Kelo7310::CDevice> device) {
