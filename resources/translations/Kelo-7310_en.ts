@@ -5788,8 +5788,8 @@
         <translation>Save successful.</translation>
     </message>
     <message>
-        <source>Saved, but the SMTP password was not stored: it serves until the program ends. Make the key file of the stored passwords usable, then enter the password again.</source>
-        <translation>Saved, but the SMTP password was not stored: it serves until the program ends. Make the key file of the stored passwords usable, then enter the password again.</translation>
+        <source>Saved, but the SMTP password was not stored: it serves until the program ends. Make the key file of the stored passwords usable, restart the program, then enter the password again.</source>
+        <translation>Saved, but the SMTP password was not stored: it serves until the program ends. Make the key file of the stored passwords usable, restart the program, then enter the password again.</translation>
     </message>
     <message>
         <source>System Option</source>
@@ -6717,12 +6717,12 @@
         <translation>Strong</translation>
     </message>
     <message>
-        <source>The password entered could not be stored while the key file of the stored passwords cannot be used: it serves until the program ends. Make the key file usable, then enter the password again.</source>
-        <translation>The password entered could not be stored while the key file of the stored passwords cannot be used: it serves until the program ends. Make the key file usable, then enter the password again.</translation>
+        <source>The password entered could not be stored while the key file of the stored passwords cannot be used: it serves until the program ends. Make the key file usable, restart the program, then enter the password again.</source>
+        <translation>The password entered could not be stored while the key file of the stored passwords cannot be used: it serves until the program ends. Make the key file usable, restart the program, then enter the password again.</translation>
     </message>
     <message>
-        <source>The stored password cannot be revealed on this computer, and no password can be stored while the key file of the stored passwords cannot be used. Make the key file usable, then enter the password again.</source>
-        <translation>The stored password cannot be revealed on this computer, and no password can be stored while the key file of the stored passwords cannot be used. Make the key file usable, then enter the password again.</translation>
+        <source>The stored password cannot be revealed on this computer, and no password can be stored while the key file of the stored passwords cannot be used. Make the key file usable, restart the program, then enter the password again.</source>
+        <translation>The stored password cannot be revealed on this computer, and no password can be stored while the key file of the stored passwords cannot be used. Make the key file usable, restart the program, then enter the password again.</translation>
     </message>
     <message>
         <source>Weak</source>

@@ -751,10 +751,11 @@ const QString kPasswordNeeded =
     QStringLiteral("The stored password cannot be revealed on this computer; enter the password again.");
 const QString kPasswordNeededKeyUnusable = QStringLiteral(
     "The stored password cannot be revealed on this computer, and no password can be stored while the key file of "
-    "the stored passwords cannot be used. Make the key file usable, then enter the password again.");
+    "the stored passwords cannot be used. Make the key file usable, restart the program, then enter the password "
+    "again.");
 const QString kPasswordForThisRun = QStringLiteral(
     "The password entered could not be stored while the key file of the stored passwords cannot be used: it serves "
-    "until the program ends. Make the key file usable, then enter the password again.");
+    "until the program ends. Make the key file usable, restart the program, then enter the password again.");
 
 bool IsAMarksTip(const QString& tip) {
     return tip == kPasswordNeeded || tip == kPasswordNeededKeyUnusable || tip == kPasswordForThisRun;

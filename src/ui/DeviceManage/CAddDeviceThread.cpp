@@ -41,10 +41,14 @@ bool AddThreadReportsServerFailure(unsigned int code) { return code == 327945 ||
 
 std::string AddThreadText(const QString& text) { return qKelo7310::ConvertFromUnicodeQString(text, false); }
 
-// Whether the store refuses every row with this password: one that needs the
-// key, while the key at hand cannot be used.
-bool AddThreadKeyRefuses(const QString& password) {
-    return !password.isEmpty() && Kelo7310::CSecretKeyGuard::GetState() != Kelo7310::CSecretKeyGuard::State::Usable;
+// Why the store refuses every row with this password, empty when it does
+// not: a password needs the key, and the key at hand cannot be used.
+QString AddThreadKeyRefusal(const QString& password) {
+    if (password.isEmpty()) {
+        return QString();
+    }
+    // The core's texts come in the client's 8-bit code page.
+    return qKelo7310::ConvertToUnicode(Kelo7310::CSecretKeyGuard::RefusalText().c_str(), false);
 }
 
 int AddThreadDeviceCount() {
@@ -117,8 +121,10 @@ void CAddDeviceThread::run() {
     } else {
         AddDVR();
     }
-    emit SignalAddEnd(m_addedLshs, m_addFailed, m_bMax);
-    if (m_kind == KindEncoder && m_importToGroup) {
+    emit SignalAddEnd(m_addedLshs, m_addFailed, m_bMax, m_keyRefusal);
+    // Only an added device has cameras to import: a batch that added none
+    // has no import to speak of, least of all a successful one.
+    if (m_kind == KindEncoder && m_importToGroup && !m_addedLshs.isEmpty()) {
         emit SignalImportEnd(m_importFailed);
     }
     emit SignalOver();
@@ -191,11 +197,15 @@ bool CAddDeviceThread::AddEncoder(const QString& name, const QString& address, u
     if (!qKelo7310::ParseIp4(address) && !qKelo7310::ParseIpv6(address)) {
         return false;
     }
+    if (KeyRefusesPassword(password)) {
+        return false;
+    }
     CHandle<Kelo7310::CDevice> device =
         devices->CreateDeviceByIP(AddThreadText(name), AddThreadText(address), port, AddThreadText(userName),
                                   password.toUtf8().toStdString(), "");
     if (device.Empty()) {
-        m_passwordRefused = AddThreadKeyRefuses(password);
+        // A key that refuses since the check was told in the store's words.
+        m_passwordRefused = !AddThreadKeyRefusal(password).isEmpty();
         return false;
     }
     const bool loggedIn = AddThreadLogin(device, &AddThreadReportsEncoderFailure);
@@ -226,10 +236,14 @@ bool CAddDeviceThread::AddStorageServer(const QString& name, const QString& addr
     if (!qKelo7310::ParseIp4(address)) {
         return false;
     }
+    if (KeyRefusesPassword(password)) {
+        return false;
+    }
     CHandle<Kelo7310::CNVR> server = servers->CreateNVRByIP(AddThreadText(name), AddThreadText(address), port,
                                                             AddThreadText(userName), password.toUtf8().toStdString());
     if (server.Empty()) {
-        m_passwordRefused = AddThreadKeyRefuses(password);
+        // A key that refuses since the check was told in the store's words.
+        m_passwordRefused = !AddThreadKeyRefusal(password).isEmpty();
         return false;
     }
     AddThreadLogin(server, &AddThreadReportsServerFailure);
@@ -242,6 +256,15 @@ bool CAddDeviceThread::AddStorageServer(const QString& name, const QString& addr
 }
 
 void CAddDeviceThread::ImportFailed(const QString& reason) { m_importFailed.append(m_prefix + reason); }
+
+// Asked of the store, the refusal would be told on its own, at once, and the
+// batch's summary after it would hide it: the summary tells it instead, and
+// so the operator reads what failed beside why.
+bool CAddDeviceThread::KeyRefusesPassword(const QString& password) {
+    m_keyRefusal = AddThreadKeyRefusal(password);
+    m_passwordRefused = !m_keyRefusal.isEmpty();
+    return m_passwordRefused;
+}
 
 void CAddDeviceThread::ImportDeviceToGroup(CHandle<Kelo7310::CDevice> device) {
     if (device.Empty()) {

@@ -40,9 +40,13 @@ public:
 
 signals:
     // The keys of the added encoding devices (none for storage servers), the
-    // addresses of the devices not added, and whether a limit ended the run.
-    void SignalAddEnd(const QList<unsigned int>& listAddedDevlsh, const QStringList& addFailedList, bool bMax);
-    // Encoding devices with import only: one "<address>: <reason>" a line.
+    // addresses of the devices not added, whether a limit ended the run, and
+    // the key's refusal of the common password when the operator is yet to
+    // hear of it (the summary is the one place it is told).
+    void SignalAddEnd(const QList<unsigned int>& listAddedDevlsh, const QStringList& addFailedList, bool bMax,
+                      const QString& keyRefusal);
+    // Encoding devices with import, once a device was added: one
+    // "<address>: <reason>" a line.
     void SignalImportEnd(const QStringList& importFailedList);
     void SignalOver();
 
@@ -68,6 +72,7 @@ private:
     Kelo7310::CHandle<Kelo7310::CGroup> CreatDeviceGroup(const QString& name);
     bool IsEnableImport(Kelo7310::CHandle<Kelo7310::CGroup> group);
     void ImportFailed(const QString& reason);
+    bool KeyRefusesPassword(const QString& password);
     bool Stopped() const { return m_stopRequested.load(); }
 
     const QList<UiORBIS_DEVICE_INFO> m_devices;
@@ -80,10 +85,11 @@ private:
     // Mirrors m_bStop for the worker's check, which must not block.
     std::atomic<bool> m_stopRequested{false};
     bool m_bMax = false;
-    // The key at hand refused the common password (the operator was told
-    // once): the devices after it are listed failed without a try, which
-    // would only tell it again.
+    // The key at hand refused the common password: the devices after it are
+    // listed failed without a try, which would only be refused again.
     bool m_passwordRefused = false;
+    // The refusal's text, when the store was not asked and so told nothing.
+    QString m_keyRefusal;
     unsigned int m_lastAddedLsh = 0;
     QList<unsigned int> m_addedLshs;
     QStringList m_addFailed;

@@ -494,7 +494,8 @@ void CAddDvrDialog::OnBatchAddDVR() {
     }
 }
 
-void CAddDvrDialog::OnAddEnd(const QList<unsigned int>&, const QStringList& addFailedList, bool bMax) {
+void CAddDvrDialog::OnAddEnd(const QList<unsigned int>&, const QStringList& addFailedList, bool bMax,
+                             const QString& keyRefusal) {
     CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
     if (service == nullptr) {
         return;
@@ -506,6 +507,9 @@ void CAddDvrDialog::OnAddEnd(const QList<unsigned int>&, const QStringList& addF
     QString text = tr("Add failed!");
     if (bMax) {
         text += QLatin1Char(' ') + tr("Devices number already achieved maximum.");
+    }
+    if (!keyRefusal.isEmpty()) {
+        text += QLatin1Char(' ') + keyRefusal;
     }
     text += QLatin1Char(' ') + tr("The failed device(s) are:");
     for (const QString& device : addFailedList) {

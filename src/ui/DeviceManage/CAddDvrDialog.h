@@ -57,7 +57,10 @@ public slots:
     void OnModifyDVR();
     void OnOrbisSearch();
     void OnBatchAddDVR();
-    void OnAddEnd(const QList<unsigned int>& listAddedDevlsh, const QStringList& addFailedList, bool bMax);
+    // `keyRefusal`: why the key at hand stored no password, said once
+    // beside the devices it left out.
+    void OnAddEnd(const QList<unsigned int>& listAddedDevlsh, const QStringList& addFailedList, bool bMax,
+                  const QString& keyRefusal = QString());
     void OnImportEnd(const QStringList& importFailedList);
 
 protected:

@@ -106,16 +106,18 @@ QString DeviceModel::PasswordMarkTip(const CHandle<CDevice>& device) {
         if (Kelo7310::CSecretKeyGuard::GetState() == Kelo7310::CSecretKeyGuard::State::Usable) {
             return CSingleton<CErrorInfoMgr>::Instance()->GetInfoMgrErrorInfo(CDevice::ErrorPasswordNotReadable);
         }
-        // Entered now, it could not be stored either.
+        // Entered now, it could not be stored either. The key is judged once
+        // a run, so a mended key file serves only after a restart.
         return tr(
             "The stored password cannot be revealed on this computer, and no password can be stored while "
-            "the key file of the stored passwords cannot be used. Make the key file usable, then enter the "
-            "password again.");
+            "the key file of the stored passwords cannot be used. Make the key file usable, restart the program, "
+            "then enter the password again.");
     }
     if (device->IsPasswordForThisRunOnly()) {
         return tr(
             "The password entered could not be stored while the key file of the stored passwords cannot be "
-            "used: it serves until the program ends. Make the key file usable, then enter the password again.");
+            "used: it serves until the program ends. Make the key file usable, restart the program, then enter "
+            "the password again.");
     }
     return QString();
 }

@@ -411,7 +411,8 @@ void CAddNvrDialog::OnBatchAddNVR() {
     }
 }
 
-void CAddNvrDialog::OnAddEnd(const QList<unsigned int>&, const QStringList& addFailedList, bool bMax) {
+void CAddNvrDialog::OnAddEnd(const QList<unsigned int>&, const QStringList& addFailedList, bool bMax,
+                             const QString& keyRefusal) {
     CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
     if (service == nullptr || m_cancelled) {
         return;
@@ -423,6 +424,9 @@ void CAddNvrDialog::OnAddEnd(const QList<unsigned int>&, const QStringList& addF
     QString text = tr("Add failed!");
     if (bMax) {
         text += QLatin1Char(' ') + tr("Devices number already achieved maximum.");
+    }
+    if (!keyRefusal.isEmpty()) {
+        text += QLatin1Char(' ') + keyRefusal;
     }
     text += QLatin1Char(' ') + tr("The failed device(s) are:");
     for (const QString& device : addFailedList) {

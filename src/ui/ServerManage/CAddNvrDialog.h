@@ -45,7 +45,10 @@ public slots:
     void OnModifyNVR();
     void OrbisSearch();
     void OnBatchAddNVR();
-    void OnAddEnd(const QList<unsigned int>& listAddedDevlsh, const QStringList& addFailedList, bool bMax);
+    // `keyRefusal`: why the key at hand stored no password, said once
+    // beside the devices it left out.
+    void OnAddEnd(const QList<unsigned int>& listAddedDevlsh, const QStringList& addFailedList, bool bMax,
+                  const QString& keyRefusal = QString());
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -558,11 +558,12 @@ void CSystemOptionWidget::OnSave() {
     cfg->Save();
     bool passwordStored = true;
     const bool emailChanged = SaveEmailCfg(passwordStored);
-    // The key may refuse the SMTP password while everything else is stored.
+    // The key may refuse the SMTP password while everything else is stored;
+    // it is judged once a run, so its mend takes a restart.
     const QString saved = passwordStored ? tr("Save successful.")
                                          : tr("Saved, but the SMTP password was not stored: it serves until the "
-                                              "program ends. Make the key file of the stored passwords usable, then "
-                                              "enter the password again.");
+                                              "program ends. Make the key file of the stored passwords usable, "
+                                              "restart the program, then enter the password again.");
 
     if (!optionsChanged && !emailChanged) {
         if (!m_bClosing) {

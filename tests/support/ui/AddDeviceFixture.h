@@ -118,6 +118,7 @@ protected:
         QList<unsigned int> added;
         QStringList failed;
         bool max = false;
+        QString keyRefusal;
         QStringList importFailed;
     };
 
@@ -132,11 +133,13 @@ protected:
             qRegisterMetaType<QList<unsigned int>>("QList<unsigned int>");
             QObject context;
             QObject::connect(&worker, &CAddDeviceThread::SignalAddEnd, &context,
-                             [&outcome](const QList<unsigned int>& added, const QStringList& failed, bool max) {
+                             [&outcome](const QList<unsigned int>& added, const QStringList& failed, bool max,
+                                        const QString& keyRefusal) {
                                  outcome.order.push_back("add");
                                  outcome.added = added;
                                  outcome.failed = failed;
                                  outcome.max = max;
+                                 outcome.keyRefusal = keyRefusal;
                              });
             QObject::connect(&worker, &CAddDeviceThread::SignalImportEnd, &context,
                              [&outcome](const QStringList& failed) {

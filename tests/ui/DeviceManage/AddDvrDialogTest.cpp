@@ -509,7 +509,8 @@ TEST_F(AddDvrDialogTest, OneFoundDeviceFillsTheFormSeveralStartABatch) {
 // While the key cannot be used, an Add with a password stores no row and so
 // makes no device: nothing under the key "none" for the next one to share,
 // the list as it was, the dialog Rejected and the store's words told once.
-// One batch tells them once and lists every device failed.
+// A batch lists every device failed and hands the refusal to its summary
+// (the dialog's), untold by the store, with no import to report.
 TEST_F(AddDvrDialogTest, AnAddTheStoreRefusesLeavesNothing) {
     TellNotices();
     const int devices = RegisteredDevices();
@@ -538,12 +539,13 @@ TEST_F(AddDvrDialogTest, AnAddTheStoreRefusesLeavesNothing) {
     const Outcome batch = RunBatch({Found("192.0.2.21"), Found("192.0.2.22")}, CAddDeviceThread::KindEncoder, true);
     EXPECT_EQ((QStringList{"192.0.2.21", "192.0.2.22"}), batch.failed);
     EXPECT_TRUE(batch.added.isEmpty());
-    const std::vector<QString> told = Reported();
-    ASSERT_EQ(1u, told.size()) << "once for the batch";
-    EXPECT_TRUE(IsKeyRefusal(told[0])) << told[0].toStdString();
+    EXPECT_TRUE(IsKeyRefusal(batch.keyRefusal)) << batch.keyRefusal.toStdString();
+    EXPECT_EQ((std::vector<std::string>{"add", "over"}), batch.order) << "nothing added, nothing imported";
+    EXPECT_EQ(std::vector<QString>{}, Reported());
     const Outcome servers = RunBatch({Found("192.0.2.50")}, CAddDeviceThread::KindStorageServer, false);
     EXPECT_EQ(QStringList{"192.0.2.50"}, servers.failed);
-    EXPECT_EQ(1u, Reported().size());
+    EXPECT_TRUE(IsKeyRefusal(servers.keyRefusal)) << servers.keyRefusal.toStdString();
+    EXPECT_EQ(std::vector<QString>{}, Reported());
     EXPECT_EQ(0, Servers()->rowCount());
     EXPECT_EQ(0, Count("SELECT COUNT(*) FROM TInfo_NVR"));
     EXPECT_EQ(0, RowsUnderNoKey("DeviceLSH"));

@@ -479,7 +479,7 @@ TEST_F(SystemOptionTest, ASaveTheKeyRefusesStoresAllButThePasswordAndSaysSo) {
     Toasts();
     const QString notStored = QStringLiteral(
         "Saved, but the SMTP password was not stored: it serves until the program ends. Make the key file of the "
-        "stored passwords usable, then enter the password again.");
+        "stored passwords usable, restart the program, then enter the password again.");
     const auto refusals = [](const std::vector<QString>& toasts) {
         return std::count_if(toasts.begin(), toasts.end(),
                              [](const QString& text) { return text.startsWith(QStringLiteral("The key file ")); });

@@ -234,6 +234,12 @@ bool CSecretKeyGuard::Reveal(const std::string& stored, const char* table, const
 
 CSecretKeyGuard::State CSecretKeyGuard::GetState() { return GuardJudgeAndNotify(nullptr); }
 
+std::string CSecretKeyGuard::RefusalText() {
+    CStoredSecret::KeyState keyState = CStoredSecret::KeyState::Missing;
+    const State state = GuardJudgeAndNotify(&keyState);
+    return state == State::Usable ? std::string() : GuardRefusalText(state, keyState);
+}
+
 void CSecretKeyGuard::Forget() {
     GuardShared& shared = GuardState();
     std::lock_guard<std::mutex> lock(shared.mutex);

@@ -62,6 +62,10 @@ public:
 
     // The judgement of the key for the shared database.
     static State GetState();
+    // What Protect's refusal of a password says while the key at hand cannot
+    // be used, for a caller that tells the operator itself instead of asking
+    // the store to refuse; empty while the key can be used.
+    static std::string RefusalText();
     // Judge again at the next use (another database or key file).
     static void Forget();
     // The operator's explicit choice when the old key is lost for good: a
