@@ -12,6 +12,8 @@ TEST(YKConfigStreamCfgConvertTest, EncodingPageTablesAsTheLibraryBuildsThem) {
 
 TEST(YKConfigStreamCfgConvertTest, PictureLevelsAsTheLibraryBuildsThem) { kelotest::ExpectPictureLevelsOfThisBuild(); }
 
+TEST(YKConfigStreamCfgConvertTest, PictureMovesAsTheLibraryBuildsThem) { kelotest::ExpectPictureMoveRuleOfThisBuild(); }
+
 #include "PtzDecoderConvertCases.h"
 
 TEST(YKConfigStreamCfgConvertTest, PtzDecoderRecordAsTheLibraryBuildsIt) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,40 @@ inline void ExpectStreamCfgConversionsOfThisBuild() {
                   {-1, ""}};
     for (const auto& value : values) {
         EXPECT_EQ(KELO_CORE_NS::TransResolutionByValue(value.code), value.text) << value.code;
+    }
+}
+
+// Which slider moves may reach the camera, by which values the page holds
+// as the camera's own: one unknown colour stops a four-colour move of any
+// other, never a value sent alone.
+inline void ExpectPictureMoveRuleOfThisBuild() {
+    using Known = std::array<bool, KELO_CORE_NS::kPictureValueCount>;
+    const Known all = {true, true, true, true, true, true};
+    const Known none{};
+    const Known hueUnknown = {true, true, true, false, true, true};
+    const Known sharpOnly = {false, false, false, false, true, false};
+    const struct {
+        const char* name;
+        bool alone;
+        int item;
+        Known known;
+        bool writable;
+    } cases[] = {
+        {"all known, four colours", false, 1, all, true},
+        {"all known, alone", true, 5, all, true},
+        {"none known, four colours", false, 0, none, false},
+        {"none known, alone", true, 4, none, false},
+        {"hue unknown, contrast with the others", false, 1, hueUnknown, false},
+        {"hue unknown, contrast alone", true, 1, hueUnknown, true},
+        {"hue unknown, hue alone", true, 3, hueUnknown, false},
+        {"only sharpness known, sharpness", false, 4, sharpOnly, true},
+        {"only sharpness known, noise", true, 5, sharpOnly, false},
+        {"only sharpness known, brightness with the others", false, 0, sharpOnly, false},
+        {"no such item", true, 6, all, false},
+        {"negative item", false, -1, all, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(KELO_CORE_NS::PictureMoveWritable(c.alone, c.item, c.known), c.writable) << c.name;
     }
 }
 

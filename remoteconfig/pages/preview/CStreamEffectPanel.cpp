@@ -45,6 +45,7 @@ void CStreamEffectPanel::Reset() {
     m_mapPictureColor.clear();
     m_iVideoEffectMode = 0;
     m_bVideoInputFailureShown = false;
+    m_read.fill(false);
     for (int& value : m_iEffectValue) {
         value = CStreamEffectRules::kDefaultLevel;
     }
@@ -94,9 +95,19 @@ void CStreamEffectPanel::SetVideoEffectModeVisiable(int show) {
 
 void CStreamEffectPanel::RefreshEffectLabel(int type) {
     const StreamEffectRow& row = kStreamEffectRows[type];
+    const QString title = QCoreApplication::translate("YKConfig::CStreamConfigClass", row.title);
+    // An unread value has no number to show: its slider's place is none of
+    // the device's.
     (m_page.form->*row.label)
-        ->setText(QCoreApplication::translate("YKConfig::CStreamConfigClass", row.title) +
-                  QStringLiteral("(%1)").arg((m_page.form->*row.slider)->value()));
+        ->setText(m_read[static_cast<size_t>(type)]
+                      ? title + QStringLiteral("(%1)").arg((m_page.form->*row.slider)->value())
+                      : title);
+}
+
+void CStreamEffectPanel::SetRead(int type, bool read) {
+    m_read[static_cast<size_t>(type)] = read;
+    (m_page.form->*kStreamEffectRows[type].slider)->setEnabled(read);
+    RefreshEffectLabel(type);
 }
 
 void CStreamEffectPanel::SetEffectChangeConnect(int on) {
@@ -211,7 +222,9 @@ bool CStreamEffectPanel::ReadVideoInput(NET_DVR_VIDEO_INPUT_EFFECT& record) {
 void CStreamEffectPanel::SetSlidersFromEntry(const _tagPictureColor& entry, bool colourOnly) {
     const int count = colourOnly ? 4 : CStreamEffectRules::kTypeCount;
     for (int type = 0; type < count; ++type) {
-        (m_page.form->*kStreamEffectRows[type].slider)->setValue(CStreamEffectRules::Position(entry, type));
+        QSlider* slider = m_page.form->*kStreamEffectRows[type].slider;
+        slider->setValue(m_read[static_cast<size_t>(type)] ? CStreamEffectRules::Position(entry, type)
+                                                           : slider->minimum());
     }
 }
 
@@ -220,23 +233,32 @@ void CStreamEffectPanel::ShowVideoEffect() {
     m_struPictureColor.dwSaturation = m_struPictureColor.dwHue = 0;
     SetEffectChangeConnect(0);
     if (Hub() != nullptr) {
+        int count = 4;
+        bool read = false;
         if (CStreamEffectRules::ConditionsOf(*m_page.ability).sharpOrNoise) {
             NET_DVR_VIDEO_INPUT_EFFECT record{};
-            ReadVideoInput(record);
-            const _tagPictureColor entry = CStreamEffectRules::EntryFromInputEffect(record);
-            SetSlidersFromEntry(entry, false);
-            for (int type = 0; type < CStreamEffectRules::kTypeCount; ++type) {
-                m_iEffectValue[type] = CStreamEffectRules::Position(entry, type);
+            read = ReadVideoInput(record);
+            count = CStreamEffectRules::kTypeCount;
+            if (read) {
+                // The colour-level write sends these four: they must be the
+                // device's, not the zeros above.
+                m_struPictureColor = CStreamEffectRules::EntryFromInputEffect(record);
             }
         } else {
             CRecordSlot<PictureColorConfig> levels(Hub(), Channel());
-            if (levels.Read(true).ok()) {
+            read = levels.Read(true).ok();
+            if (read) {
                 m_struPictureColor = levels.Get();
             }
-            SetSlidersFromEntry(m_struPictureColor, true);
-            for (int type = 0; type < 4; ++type) {
-                m_iEffectValue[type] = CStreamEffectRules::Position(m_struPictureColor, type);
-            }
+        }
+        for (int type = 0; type < count; ++type) {
+            m_read[static_cast<size_t>(type)] = read;
+            (m_page.form->*kStreamEffectRows[type].slider)->setEnabled(read);
+        }
+        SetSlidersFromEntry(m_struPictureColor, count == 4);
+        for (int type = 0; type < count; ++type) {
+            m_iEffectValue[type] = read ? CStreamEffectRules::Position(m_struPictureColor, type)
+                                        : (m_page.form->*kStreamEffectRows[type].slider)->minimum();
         }
     }
     SetEffectChangeConnect(1);
@@ -244,8 +266,13 @@ void CStreamEffectPanel::ShowVideoEffect() {
 
 void CStreamEffectPanel::SliderMoved(int type, int value) {
     RefreshEffectLabel(type);
-    CStreamEffectRules::SetPosition(m_struPictureColor, type, value);
     const CStreamEffectRules::Conditions conditions = CStreamEffectRules::ConditionsOf(*m_page.ability);
+    // A value the device never gave is not written, nor are the four
+    // levels while one of them is unread: they would go out as zeros.
+    if (!CStreamEffectRules::MoveWritable(conditions, type, m_read)) {
+        return;
+    }
+    CStreamEffectRules::SetPosition(m_struPictureColor, type, value);
     if (CStreamEffectRules::WriterFor(conditions, type) == CStreamEffectRules::EWriter::Single) {
         SetSingleCameraEffect(Channel(), type);
     } else {
@@ -255,6 +282,13 @@ void CStreamEffectPanel::SliderMoved(int type, int value) {
 }
 
 int CStreamEffectPanel::SetSingleCameraEffect(int channel, int type) {
+    if (type < 0 || type >= CStreamEffectRules::kTypeCount || !m_read[static_cast<size_t>(type)]) {
+        return 0;
+    }
+    return WriteSingle(channel, type);
+}
+
+int CStreamEffectPanel::WriteSingle(int channel, int type) {
     if (Hub() == nullptr) {
         return 0;
     }
@@ -270,10 +304,15 @@ int CStreamEffectPanel::SetSingleCameraEffect(int channel, int type) {
     }
     input.Put(record);
     input.Send(true);
+    if (type >= 0 && type < CStreamEffectRules::kTypeCount) {
+        SetRead(type, true);
+    }
     return 1;
 }
 
-int CStreamEffectPanel::SetCameraEffect() {
+int CStreamEffectPanel::SetCameraEffect() { return CStreamEffectRules::LevelsWritable(m_read) ? WriteLevels() : 0; }
+
+int CStreamEffectPanel::WriteLevels() {
     if (Hub() == nullptr) {
         return 0;
     }
@@ -285,6 +324,7 @@ int CStreamEffectPanel::SetCameraEffect() {
         // to the values first read.
         for (int type = 0; type < 4; ++type) {
             m_iEffectValue[type] = CStreamEffectRules::Position(m_struPictureColor, type);
+            SetRead(type, true);
         }
         return 1;
     }
@@ -326,19 +366,51 @@ void CStreamEffectPanel::OnBtnPictureDefault() {
         if (!ReadModeDefaults(m_iVideoEffectMode)) {
             return;
         }
-        m_struPictureColor = m_mapPictureColor.value(m_iVideoEffectMode);
-        // Connected: every slider that moves writes its default.
-        const _tagPictureColor entry = m_struPictureColor;
-        SetSlidersFromEntry(entry, false);
+        WriteModeDefaults(m_mapPictureColor.value(m_iVideoEffectMode));
         return;
     }
     for (int type = 0; type < 4; ++type) {
         CStreamEffectRules::SetPosition(m_struPictureColor, type, CStreamEffectRules::kDefaultLevel);
     }
-    if (SetCameraEffect() == 0) {
+    // All four go out, so an unread one is the device's once taken.
+    if (WriteLevels() == 0) {
         return;
     }
     SetSlidersFromEntry(CStreamEffectRules::DefaultEntry(), true);
+}
+
+void CStreamEffectPanel::WriteModeDefaults(const _tagPictureColor& entry) {
+    const CStreamEffectRules::Conditions conditions = CStreamEffectRules::ConditionsOf(*m_page.ability);
+    bool levelsDue = false;
+    for (int type = 0; type < CStreamEffectRules::kTypeCount; ++type) {
+        // A refused single value re-reads the device, which binds the
+        // sliders again: each default is put on with them off.
+        SetEffectChangeConnect(0);
+        QSlider* slider = m_page.form->*kStreamEffectRows[type].slider;
+        const int value = CStreamEffectRules::Position(entry, type);
+        const bool due = !m_read[static_cast<size_t>(type)] || slider->value() != value;
+        if (CStreamEffectRules::WriterFor(conditions, type) == CStreamEffectRules::EWriter::Single) {
+            if (due) {
+                slider->setValue(value);
+                CStreamEffectRules::SetPosition(m_struPictureColor, type, value);
+                WriteSingle(Channel(), type);
+                m_bEffectChanged = true;
+            }
+        } else {
+            levelsDue = levelsDue || due;
+        }
+        if (type == CStreamEffectRules::kHue && levelsDue) {
+            for (int colour = 0; colour < 4; ++colour) {
+                CStreamEffectRules::SetPosition(m_struPictureColor, colour,
+                                                CStreamEffectRules::Position(entry, colour));
+            }
+            if (WriteLevels() != 0) {
+                SetSlidersFromEntry(m_struPictureColor, true);
+            }
+            m_bEffectChanged = true;
+        }
+    }
+    SetEffectChangeConnect(1);
 }
 
 void CStreamEffectPanel::OnVideoEffectModeChange() {

@@ -1,6 +1,8 @@
 #ifndef YK_CONFIG_PAGES_PREVIEW_CSTREAMEFFECTPANEL_H
 #define YK_CONFIG_PAGES_PREVIEW_CSTREAMEFFECTPANEL_H
 
+#include <array>
+
 #include <QCoreApplication>
 #include <QMap>
 #include <QMetaObject>
@@ -63,7 +65,19 @@ private:
     int Channel() const { return m_page.channel(); }
     void ApplyVisibility(int type, int show);
     void RefreshEffectLabel(int type);
+    // Puts the entry's values on the sliders; an unread value's slider
+    // stands at its minimum instead.
     void SetSlidersFromEntry(const _tagPictureColor& entry, bool colourOnly);
+    // Marks a value read or not; an unread one's slider is off.
+    void SetRead(int type, bool read);
+    // The two writes without the check of what was read, for Default,
+    // which puts every value it writes; each marks what the device took as
+    // read.
+    int WriteLevels();
+    int WriteSingle(int channel, int type);
+    // Default with the mode's defaults: each value not read, or away from
+    // its default, goes out.
+    void WriteModeDefaults(const _tagPictureColor& entry);
     // The mode's defaults kept in the map, read from the device the first
     // time; a failed read is told and keeps nothing.
     bool ReadModeDefaults(int mode);
@@ -78,6 +92,10 @@ private:
     _tagPictureColor m_struPictureColor{};
     bool m_bEffectChanged = false;
     bool m_bVideoInputFailureShown = false;
+    // Per value, whether the page holds the device's own: a read or a
+    // write the device took gives it, and only such a value is shown and
+    // written back.
+    std::array<bool, CStreamEffectRules::kTypeCount> m_read{};
     QMetaObject::Connection m_sliders[CStreamEffectRules::kTypeCount];
     QMetaObject::Connection m_mode;
 };

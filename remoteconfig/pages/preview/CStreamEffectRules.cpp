@@ -61,6 +61,14 @@ CStreamEffectRules::EWriter CStreamEffectRules::WriterFor(const Conditions& cond
     return conditions.inputEffect && !conditions.selfDefine ? EWriter::Single : EWriter::Colour;
 }
 
+bool CStreamEffectRules::MoveWritable(const Conditions& conditions, int type, const Read& read) {
+    return KELO_CORE_NS::PictureMoveWritable(WriterFor(conditions, type) == EWriter::Single, type, read);
+}
+
+bool CStreamEffectRules::LevelsWritable(const Read& read) {
+    return KELO_CORE_NS::PictureMoveWritable(false, kBrightness, read);
+}
+
 CStreamEffectRules::Visibility CStreamEffectRules::ForChannel(const VideoPicAbility& ability) {
     Visibility visibility;
     const Conditions conditions = ConditionsOf(ability);

@@ -1,6 +1,7 @@
 #ifndef YK_CONFIG_PAGES_PREVIEW_CSTREAMEFFECTRULES_H
 #define YK_CONFIG_PAGES_PREVIEW_CSTREAMEFFECTRULES_H
 
+#include <array>
 #include <vector>
 
 #include "PictureColorConfig.h"
@@ -38,6 +39,15 @@ public:
     // the input effect without a custom mode; sharpness and noise reduction
     // always do, since the colour-level write carries only the four colours.
     static EWriter WriterFor(const Conditions& conditions, int type);
+
+    // Per type, whether the page holds the device's own value.
+    using Read = std::array<bool, kTypeCount>;
+    // Whether a slider move of the type may be written: its value must have
+    // been read, and on the colour-level write all four colours, which that
+    // write carries whole.
+    static bool MoveWritable(const Conditions& conditions, int type, const Read& read);
+    // Whether the four colour levels may be written as the page holds them.
+    static bool LevelsWritable(const Read& read);
 
     // A widget's visibility: shown, hidden, or left as it was.
     enum class EShow { Keep, Show, Hide };

@@ -113,6 +113,21 @@ int PictureValueToLevel(int value) {
     return level;
 }
 
+bool PictureMoveWritable(bool alone, int item, const std::array<bool, kPictureValueCount>& known) {
+    if (item < 0 || item >= kPictureValueCount) {
+        return false;
+    }
+    if (alone || item >= kPictureColourCount) {
+        return known[static_cast<size_t>(item)];
+    }
+    for (int colour = 0; colour < kPictureColourCount; ++colour) {
+        if (!known[static_cast<size_t>(colour)]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void ExchangeValue(int direction, int in, int& out) {
     if (direction == 1) {
         if (in >= 1 && in <= kPictureLevelCount) {

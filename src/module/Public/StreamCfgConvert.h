@@ -5,6 +5,7 @@
 // Both binaries build these rules, each in its own namespace, so that the
 // program's camera settings and the library's encoding pages agree.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -42,6 +43,15 @@ int PictureLevelToValue(int level);
 // The largest level whose value is at most `value`; -1 for a negative value.
 // A value above 255 has no level of its own: it is shown at the top level.
 int PictureValueToLevel(int value);
+// A picture's six values in the order both pages keep them: brightness,
+// contrast, saturation, hue, sharpness, noise reduction.
+inline constexpr int kPictureValueCount = 6;
+inline constexpr int kPictureColourCount = 4;
+// Whether a move of the item may go to the device, given which values stand
+// for the camera's own: sent `alone`, the item itself must; sent with the
+// other colours, all four must, since that write carries the three not
+// moved and would put whatever the page holds for them on the camera.
+bool PictureMoveWritable(bool alone, int item, const std::array<bool, kPictureValueCount>& known);
 // direction 1 turns a level into its value, 0 a value into its level; an
 // input outside the range, or another direction, leaves `out` unchanged. A
 // value above 255 has a level in the library's build only.

@@ -206,8 +206,7 @@ void CStreamConfig::InitialMembers() {
     }
     std::memset(&m_session.picture.inputEffect, 0, sizeof(m_session.picture.inputEffect));
     m_session.picture.inputEffectRead = false;
-    m_session.picture.coloursRead = false;
-    m_session.picture.sharpNoiseKnown = false;
+    m_session.picture.known.fill(false);
     std::memset(&m_session.picture.cameraParam, 0, sizeof(m_session.picture.cameraParam));
     m_session.ResetRecords();
     m_session.pageUnread.fill(true);

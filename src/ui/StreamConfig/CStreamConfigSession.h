@@ -165,14 +165,13 @@ public:
         std::array<int, 6> deviceTook{};
         NET_DVR_VIDEO_INPUT_EFFECT inputEffect{};
         bool inputEffectRead = false;
-        // Whether the four colours were read whole: a four-colour write
+        // Per value, whether the page's value stands for the camera's own:
+        // a read or a write the camera took gives it. A four-colour write
         // sends all of them, so a move after a failed read would send the
-        // zeros that stand for the three not moved.
-        bool coloursRead = false;
-        // Whether sharpness and noise reduction stand for the camera's own:
-        // only the effect record or a mode's defaults give them, and a type
-        // without effect modes has its record never read.
-        bool sharpNoiseKnown = false;
+        // zeros that stand for the three not moved; sharpness and noise
+        // reduction come only from the effect record or a mode's defaults,
+        // and a type without effect modes has its record never read.
+        std::array<bool, 6> known{};
         int mode = 0;
         std::map<int, SModeDefaults> modeDefaults;
         NET_DVR_CAMERAPARAMCFG cameraParam{};

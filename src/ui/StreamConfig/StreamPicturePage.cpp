@@ -68,14 +68,24 @@ const ModeDefaults* ModeDefaultsOf(CStreamConfigSession& session, int mode) {
     return &(session.picture.modeDefaults[mode] = defaults);
 }
 
-// The device's own defaults into the effect record's six values.
+// The device's own defaults into the effect record's values, those of
+// `which` alone: a value the camera refused stays as the record held it.
+void PutOnRecord(NET_DVR_VIDEO_INPUT_EFFECT& record, const std::array<unsigned int, Picture::kItemCount>& device,
+                 const Picture::Known& which) {
+    DWORD* const fields[Picture::kItemCount] = {&record.dwBrightValue,     &record.dwContrastValue,
+                                                &record.dwSaturationValue, &record.dwHueValue,
+                                                &record.dwSharpness,       &record.dwDenoising};
+    for (size_t item = 0; item < which.size(); ++item) {
+        if (which[item]) {
+            *fields[item] = device[item];
+        }
+    }
+}
+
 void PutOnRecord(NET_DVR_VIDEO_INPUT_EFFECT& record, const ModeDefaults& defaults) {
-    record.dwBrightValue = defaults.device[Picture::Brightness];
-    record.dwContrastValue = defaults.device[Picture::Contrast];
-    record.dwSaturationValue = defaults.device[Picture::Saturation];
-    record.dwHueValue = defaults.device[Picture::Hue];
-    record.dwSharpness = defaults.device[Picture::Sharpness];
-    record.dwDenoising = defaults.device[Picture::Noise];
+    Picture::Known all{};
+    all.fill(true);
+    PutOnRecord(record, defaults.device, all);
 }
 
 }  // namespace
@@ -229,14 +239,23 @@ void StreamPicturePage::ShowStreamInfo_Picture() {
     SetVideoEffectControlVisiable(mode);
 }
 
-void StreamPicturePage::SetColoursRead(bool read) {
-    m_session.picture.coloursRead = read;
-    SetRowsEnabled(Picture::Brightness, Picture::kColourCount, read);
+void StreamPicturePage::SetColoursRead(bool read) { SetKnown(Picture::Brightness, Picture::kColourCount, read); }
+
+void StreamPicturePage::SetSharpNoiseKnown(bool known) { SetKnown(Picture::Sharpness, Picture::kItemCount, known); }
+
+void StreamPicturePage::SetKnown(int first, int end, bool known) {
+    for (int item = first; item < end && item < Picture::kItemCount; ++item) {
+        m_session.picture.known[static_cast<size_t>(item)] = known;
+    }
+    SetRowsEnabled(first, end, known);
 }
 
-void StreamPicturePage::SetSharpNoiseKnown(bool known) {
-    m_session.picture.sharpNoiseKnown = known;
-    SetRowsEnabled(Picture::Sharpness, Picture::kItemCount, known);
+Picture::Values StreamPicturePage::SliderPositions() const {
+    Picture::Values positions{};
+    for (size_t item = 0; item < positions.size(); ++item) {
+        positions[item] = m_w.rows[item].slider->value();
+    }
+    return positions;
 }
 
 void StreamPicturePage::SetRowsEnabled(int first, int end, bool enabled) {
@@ -252,7 +271,9 @@ void StreamPicturePage::ShowVideoEffect() {
     for (int item = 0; item < Picture::kColourCount; ++item) {
         m_session.picture.color[static_cast<size_t>(item)] = 0;
     }
-    m_session.picture.coloursRead = false;
+    for (int item = 0; item < Picture::kColourCount; ++item) {
+        m_session.picture.known[static_cast<size_t>(item)] = false;
+    }
     try {
         if (m_session.stream.Empty()) {
             return;
@@ -287,7 +308,11 @@ void StreamPicturePage::ShowVideoEffect() {
         shown = Picture::kItemCount;
         SetSharpNoiseKnown(true);
     } else {
-        SetSharpNoiseKnown(m_session.picture.sharpNoiseKnown);
+        // Each keeps what it was: a Default may have given one and not the
+        // other.
+        for (int item = Picture::Sharpness; item < Picture::kItemCount; ++item) {
+            SetKnown(item, item + 1, m_session.picture.known[static_cast<size_t>(item)]);
+        }
     }
     PutOnSliders(values, shown);
     for (int item = 0; item < shown; ++item) {
@@ -308,8 +333,7 @@ void StreamPicturePage::ApplySliderChange(int item, int value) {
     if (m_w.preview == nullptr || !m_w.preview->IsPreviewing()) {
         return;
     }
-    const bool known = item < Picture::kColourCount ? m_session.picture.coloursRead : m_session.picture.sharpNoiseKnown;
-    if (!known) {
+    if (!Picture::MoveWritable(*m_session.videoPicAbility, item, m_session.picture.known)) {
         return;
     }
     m_session.picture.color[static_cast<size_t>(item)] = value;
@@ -320,13 +344,12 @@ void StreamPicturePage::ApplySliderChange(int item, int value) {
     }
 }
 
-bool StreamPicturePage::SetSingleCameraEffect(int loginHandle, int channel, int type) {
+bool StreamPicturePage::WriteSingle(int loginHandle, int channel, int type) {
     NET_DVR_VIDEOPARA_V40 param{};
     param.dwChannel = static_cast<DWORD>(channel);
     param.dwVideoParamType = static_cast<DWORD>(type);
     param.dwVideoParamValue = static_cast<DWORD>(Picture::SingleValue(type, m_session.picture.color));
     if (Kelo7310::CStreamCfgBusiness().SetSingleVideoEffect(loginHandle, channel, &param) != 0) {
-        Notice(Picture::SetFailedText());
         return false;
     }
     if (type >= 0 && type < Picture::kItemCount) {
@@ -335,17 +358,31 @@ bool StreamPicturePage::SetSingleCameraEffect(int loginHandle, int channel, int 
     return true;
 }
 
-bool StreamPicturePage::SetCameraEffect(int loginHandle, int channel) {
+bool StreamPicturePage::WriteColours(int loginHandle, int channel) {
     Kelo7310::_tagPictureColor colors{};
     colors.dwBrightness = static_cast<uint32_t>(m_session.picture.color[Picture::Brightness]);
     colors.dwContrast = static_cast<uint32_t>(m_session.picture.color[Picture::Contrast]);
     colors.dwSaturation = static_cast<uint32_t>(m_session.picture.color[Picture::Saturation]);
     colors.dwHue = static_cast<uint32_t>(m_session.picture.color[Picture::Hue]);
-    if (Kelo7310::CStreamCfgBusiness().SetVideoPictureParameters(loginHandle, channel, &colors) == 0) {
-        for (int item = 0; item < Picture::kColourCount; ++item) {
-            m_session.picture.deviceTook[static_cast<size_t>(item)] =
-                m_session.picture.color[static_cast<size_t>(item)];
-        }
+    if (Kelo7310::CStreamCfgBusiness().SetVideoPictureParameters(loginHandle, channel, &colors) != 0) {
+        return false;
+    }
+    for (int item = 0; item < Picture::kColourCount; ++item) {
+        m_session.picture.deviceTook[static_cast<size_t>(item)] = m_session.picture.color[static_cast<size_t>(item)];
+    }
+    return true;
+}
+
+bool StreamPicturePage::SetSingleCameraEffect(int loginHandle, int channel, int type) {
+    if (!WriteSingle(loginHandle, channel, type)) {
+        Notice(Picture::SetFailedText());
+        return false;
+    }
+    return true;
+}
+
+bool StreamPicturePage::SetCameraEffect(int loginHandle, int channel) {
+    if (WriteColours(loginHandle, channel)) {
         return true;
     }
     for (int item = 0; item < Picture::kColourCount; ++item) {
@@ -421,25 +458,7 @@ void StreamPicturePage::OnBtnPictureDefault() {
             return;
         }
         const ModeDefaults defaults = *found;
-        PutOnRecord(m_session.picture.inputEffect, defaults);
-        // The defaults stand for all six from here on. A value not known
-        // before goes out even where its slider already stood at it: that
-        // place was none of the camera's.
-        const bool coloursKnown = m_session.picture.coloursRead;
-        const bool sharpNoiseKnown = m_session.picture.sharpNoiseKnown;
-        SetColoursRead(true);
-        SetSharpNoiseKnown(true);
-        m_session.picture.color = defaults.shown;
-        for (int item = 0; item < Picture::kItemCount; ++item) {
-            const int value = defaults.shown[static_cast<size_t>(item)];
-            CSlider* slider = m_w.rows[static_cast<size_t>(item)].slider;
-            const bool knownBefore = item < Picture::kColourCount ? coloursKnown : sharpNoiseKnown;
-            if (slider->value() == value && !knownBefore) {
-                ApplySliderChange(item, value);
-            } else {
-                slider->setValue(value);
-            }
-        }
+        RestoreSixValueDefaults(defaults.device, defaults.shown);
         return;
     }
     for (int item = 0; item < Picture::kColourCount; ++item) {
@@ -449,6 +468,55 @@ void StreamPicturePage::OnBtnPictureDefault() {
         // All four colours are known now, whether or not they could be read.
         SetColoursRead(true);
         PutOnSliders(m_session.picture.color, Picture::kColourCount);
+    }
+}
+
+void StreamPicturePage::RestoreSixValueDefaults(const std::array<unsigned int, Picture::kItemCount>& device,
+                                                const Picture::Values& shown) {
+    const Picture::Values before = SliderPositions();
+    const Picture::Values colourBefore = m_session.picture.color;
+    const Picture::Known knownBefore = m_session.picture.known;
+    // A value not known before goes out even where its slider already
+    // stood at its default: that place was none of the camera's.
+    const Picture::Known writes = Picture::DefaultWrites(knownBefore, before, shown);
+    Picture::Known took{};
+    for (size_t item = 0; item < took.size(); ++item) {
+        took[item] = !writes[item];
+    }
+    m_session.picture.color = shown;
+    const bool coloursAlone = Picture::IsSingleValueWrite(*m_session.videoPicAbility, Picture::Brightness);
+    bool anyColour = false;
+    for (int item = 0; item < Picture::kColourCount; ++item) {
+        anyColour = anyColour || writes[static_cast<size_t>(item)];
+    }
+    if (!coloursAlone && anyColour && WriteColours(m_session.login, m_session.channel)) {
+        for (int item = 0; item < Picture::kColourCount; ++item) {
+            took[static_cast<size_t>(item)] = true;
+        }
+    }
+    for (int item = coloursAlone ? 0 : Picture::kColourCount; item < Picture::kItemCount; ++item) {
+        if (writes[static_cast<size_t>(item)] && WriteSingle(m_session.login, m_session.channel, item)) {
+            took[static_cast<size_t>(item)] = true;
+        }
+    }
+
+    PutOnRecord(m_session.picture.inputEffect, device, took);
+    Picture::Values positions = shown;
+    bool refused = false;
+    for (size_t item = 0; item < took.size(); ++item) {
+        if (!took[item]) {
+            refused = true;
+            positions[item] = before[item];
+            m_session.picture.color[item] = colourBefore[item];
+        }
+        SetKnown(static_cast<int>(item), static_cast<int>(item) + 1, took[item] || knownBefore[item]);
+    }
+    SetEffectChangeConnect(false);
+    PutOnSliders(positions, Picture::kItemCount);
+    SetEffectChangeConnect(true);
+    // One press, one notice: each refusal tells the same.
+    if (refused) {
+        Notice(Picture::SetFailedText());
     }
 }
 

@@ -9,8 +9,8 @@
 #include "StreamConfig/StreamPictureRules.h"
 
 class CComboBox;
-class CSlider;
 class CStreamConfigSession;
+class CSlider;
 class CStreamPreviewWnd;
 class QAbstractButton;
 class QLabel;
@@ -88,7 +88,21 @@ private:
     // Whether sharpness and noise reduction stand for the camera's own,
     // with the same effect on their rows.
     void SetSharpNoiseKnown(bool known);
+    // Marks the values from `first` to before `end` as known or not, and
+    // their rows with them.
+    void SetKnown(int first, int end, bool known);
     void SetRowsEnabled(int first, int end, bool enabled);
+    // The two writes alone, telling and undoing nothing: a refusal is the
+    // caller's to tell and to put right.
+    bool WriteSingle(int loginHandle, int channel, int type);
+    bool WriteColours(int loginHandle, int channel);
+    // The six values as the sliders stand.
+    StreamPictureRules::Values SliderPositions() const;
+    // Default on a six-value device: the mode's defaults go out value by
+    // value, and only what the camera took stands: `device` as the camera
+    // gave them, `shown` as the sliders show them.
+    void RestoreSixValueDefaults(const std::array<unsigned int, StreamPictureRules::kItemCount>& device,
+                                 const StreamPictureRules::Values& shown);
     // Puts the first `count` values on the sliders.
     void PutOnSliders(const std::array<int, 6>& values, int count);
     void Notice(const QString& text) const;

@@ -112,6 +112,19 @@ bool StreamPictureRules::IsSingleValueWrite(const Kelo7310::VideoPicAbility& abi
            !PictureRulesHasOption(ability.videoInputEffect.mode, "selfDefine");
 }
 
+bool StreamPictureRules::MoveWritable(const Kelo7310::VideoPicAbility& ability, int item, const Known& known) {
+    return Kelo7310::PictureMoveWritable(IsSingleValueWrite(ability, item), item, known);
+}
+
+StreamPictureRules::Known StreamPictureRules::DefaultWrites(const Known& known, const Values& shown,
+                                                            const Values& defaults) {
+    Known writes{};
+    for (size_t item = 0; item < writes.size(); ++item) {
+        writes[item] = !known[item] || shown[item] != defaults[item];
+    }
+    return writes;
+}
+
 int StreamPictureRules::SingleValue(int item, const Values& values) {
     if (item < 0 || item >= kItemCount) {
         return 0;

@@ -72,6 +72,15 @@ public:
     // four-colour write never carries them; the colours when the capability
     // lists effects without a custom mode.
     static bool IsSingleValueWrite(const Kelo7310::VideoPicAbility& ability, int item);
+    // Whether a move of the item may reach the camera: only a value the
+    // page holds as the camera's own, and on the four-colour write only
+    // when all four colours are.
+    using Known = std::array<bool, kItemCount>;
+    static bool MoveWritable(const Kelo7310::VideoPicAbility& ability, int item, const Known& known);
+    // The values "Default" writes: each not known yet, and each whose
+    // slider stands elsewhere than its default (a known value already at
+    // its default is the camera's already).
+    static Known DefaultWrites(const Known& known, const Values& shown, const Values& defaults);
     // The value a single-value write sends for the item: a colour's rank as
     // its device value (0 for no rank), sharpness and noise as they are.
     static int SingleValue(int item, const Values& values);

@@ -8,6 +8,8 @@ TEST(StreamCfgConvertTest, EncodingPageTablesAsTheProgramBuildsThem) { kelotest:
 
 TEST(StreamCfgConvertTest, PictureLevelsAsTheProgramBuildsThem) { kelotest::ExpectPictureLevelsOfThisBuild(); }
 
+TEST(StreamCfgConvertTest, PictureMovesAsTheProgramBuildsThem) { kelotest::ExpectPictureMoveRuleOfThisBuild(); }
+
 #include "PtzDecoderConvertCases.h"
 
 TEST(StreamCfgConvertTest, PtzDecoderRecordAsTheProgramBuildsIt) { kelotest::ExpectPtzDecoderRulesOfThisBuild(); }

@@ -503,6 +503,81 @@ TEST_F(StreamConfigPictureTest, ASixValueCameraWithoutEffectModesShowsOnlyWhatIt
     }
 }
 
+// Default on a six-value camera goes out value by value, and a value the
+// camera refused is none of its own: its slider goes back where it stood
+// (writing nothing on the way), it stays unknown and off if it was, the
+// values the camera took stand and work, and one notice tells the press.
+TEST_F(StreamConfigPictureTest, ADefaultTheCameraRefusedInPartShowsOnlyWhatItTook) {
+    const std::vector<int> defaults = {6, 6, 6, 6, 50, 50};
+    const struct {
+        const char* name;
+        std::vector<int> refused;  // items, in the order Default writes them
+        bool sharpnessKnown;       // a Default and a move gave sharpness first
+    } cases[] = {
+        {"a colour and sharpness, sharpness unknown", {Item::Contrast, Item::Sharpness}, false},
+        {"sharpness unknown", {Item::Sharpness}, false},
+        {"sharpness known", {Item::Sharpness}, true},
+    };
+    simctl::SetAbilityAnswer("dvr", kVideoPicAbility, PictureAbility("standard,mode1"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CStreamConfig* view = Playing(m_live);
+        ASSERT_NE(nullptr, view);
+        StreamPicturePage& page = *view->Parts().picture;
+        if (c.sharpnessKnown) {
+            Form(view).m_pbtnPictureDefault->click();
+            page.PictureSlider(Item::Sharpness)->setValue(41);
+            ASSERT_TRUE(m_toasts->Take().empty());
+        }
+        const std::vector<int> before = Positions(view);
+        std::vector<bool> enabledBefore;
+        for (int item = 0; item < StreamPictureRules::kItemCount; ++item) {
+            enabledBefore.push_back(page.PictureSlider(item)->isEnabled());
+        }
+        // Default writes each value not known and each away from its
+        // default; the n-th of those writes is refused.
+        int written = 0;
+        int lastRefused = 0;
+        std::vector<bool> refused(StreamPictureRules::kItemCount, false);
+        for (int item = 0; item < StreamPictureRules::kItemCount; ++item) {
+            if (enabledBefore[item] && before[item] == defaults[item]) {
+                continue;
+            }
+            ++written;
+            if (std::find(c.refused.begin(), c.refused.end(), item) != c.refused.end()) {
+                simctl::FailNthCall("NET_DVR_RemoteControl", 23, written - lastRefused, 6106);
+                lastRefused = written;
+                refused[item] = true;
+            }
+        }
+        ASSERT_TRUE(refused[Item::Sharpness]);
+        const DWORD sharpnessHeld = InputEffect("dvr", 1).dwSharpness;
+        simctl::ClearCallLog();
+
+        Form(view).m_pbtnPictureDefault->click();
+        EXPECT_EQ(static_cast<size_t>(written), Calls("NET_DVR_RemoteControl", "6106")) << "nothing on the way back";
+        EXPECT_EQ(std::vector<QString>{StreamPictureRules::SetFailedText()}, m_toasts->Take());
+        const std::vector<int> after = Positions(view);
+        for (int item = 0; item < StreamPictureRules::kItemCount; ++item) {
+            SCOPED_TRACE(item);
+            EXPECT_EQ(refused[item] ? before[item] : defaults[item], after[item]);
+            EXPECT_EQ(refused[item] ? enabledBefore[item] : true, page.PictureSlider(item)->isEnabled());
+        }
+        EXPECT_EQ(sharpnessHeld, InputEffect("dvr", 1).dwSharpness);
+
+        // An unknown sharpness still sends nothing; a known one sends from
+        // where it stands.
+        simctl::ClearCallLog();
+        page.PictureSlider(Item::Sharpness)->setValue(33);
+        EXPECT_EQ(c.sharpnessKnown ? 1u : 0u, Calls("NET_DVR_RemoteControl", "6106"));
+        page.PictureSlider(Item::Noise)->setValue(44);
+        EXPECT_EQ(44u, InputEffect("dvr", 1).dwDenoising) << "noise reduction, which the camera took, works";
+        EXPECT_TRUE(m_toasts->Take().empty());
+        kelotest::AdvanceClockDuringCall([&] { view->OnClose(); });
+        Kelo7310::CSingleton<CViewStoregeManager>::Instance()->Clear();
+    }
+}
+
 // A mode chosen again takes its defaults from the cache, and the record
 // written with it carries them as the device gave them, not the values of
 // the mode chosen in between.

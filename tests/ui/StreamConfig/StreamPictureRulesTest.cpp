@@ -158,6 +158,53 @@ TEST(StreamPictureRulesTest, SharpnessAndNoiseAlwaysGoAloneAndTheColoursWithoutA
     }
 }
 
+// A move reaches the camera only from values it gave: alone, the one
+// moved; with the other colours, all four.
+TEST(StreamPictureRulesTest, AMoveIsWrittenOnlyFromValuesTheCameraGave) {
+    const std::string sharp = std::string(kColours) + "<sharpness min=\"0\" max=\"100\"/>";
+    const Kelo7310::VideoPicAbility alone = Picture("<mode opt=\"standard,mode1\"/>" + sharp);
+    const Kelo7310::VideoPicAbility together = Picture("<mode opt=\"standard,selfDefine\"/>" + sharp);
+    const Rules::Known hueUnknown = {true, true, true, false, true, false};
+    const struct {
+        const char* name;
+        const Kelo7310::VideoPicAbility& ability;
+        std::vector<bool> writable;  // per item
+    } cases[] = {
+        {"colours alone", alone, {true, true, true, false, true, false}},
+        {"colours together", together, {false, false, false, false, true, false}},
+    };
+    for (const auto& c : cases) {
+        for (int item = 0; item < Rules::kItemCount; ++item) {
+            EXPECT_EQ(c.writable[static_cast<size_t>(item)], Rules::MoveWritable(c.ability, item, hueUnknown))
+                << c.name << " item " << item;
+        }
+    }
+}
+
+TEST(StreamPictureRulesTest, DefaultWritesWhatIsUnknownOrAwayFromItsDefault) {
+    const Rules::Values defaults{6, 6, 6, 6, 50, 50};
+    const struct {
+        const char* name;
+        Rules::Known known;
+        Rules::Values shown;
+        Rules::Known writes;
+    } cases[] = {
+        {"all known at their defaults", {true, true, true, true, true, true}, defaults, {}},
+        {"all known, two away",
+         {true, true, true, true, true, true},
+         {6, 5, 6, 6, 50, 41},
+         {false, true, false, false, false, true}},
+        {"sharpness and noise unknown at their defaults",
+         {true, true, true, true, false, false},
+         defaults,
+         {false, false, false, false, true, true}},
+        {"none known", {}, {1, 1, 1, 1, 0, 0}, {true, true, true, true, true, true}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.writes, Rules::DefaultWrites(c.known, c.shown, defaults)) << c.name;
+    }
+}
+
 TEST(StreamPictureRulesTest, ASingleWriteSendsAColoursRankAsItsValueAndSharpnessAsItIs) {
     const Rules::Values values{7, 6, 1, 0, 33, 70};
     EXPECT_EQ(160, Rules::SingleValue(Rules::Brightness, values));

@@ -73,6 +73,38 @@ TEST(YKConfigStreamEffectRulesTest, ConditionsAndWritePathPerCapability) {
     }
 }
 
+// A move is written only from what was read: alone, its own value; on the
+// colour-level write, all four colours. 'w' writable, '-' not, per type.
+TEST(YKConfigStreamEffectRulesTest, AMoveIsWrittenOnlyFromReadValues) {
+    using Read = CStreamEffectRules::Read;
+    const Read all = {true, true, true, true, true, true};
+    const Read hueUnread = {true, true, true, false, true, true};
+    const Read sharpOnly = {false, false, false, false, true, false};
+    const struct {
+        const char* name;
+        std::string inner;
+        Read read;
+        const char* writable;
+        bool levels;
+    } cases[] = {
+        {"all read, colour levels", kEffectWithCustom, all, "wwwwww", true},
+        {"hue unread, colour levels", kEffectWithCustom, hueUnread, "----ww", false},
+        {"hue unread, single values", kEffectWithoutCustom, hueUnread, "www-ww", false},
+        {"nothing read", kEffectWithCustom, Read{}, "------", false},
+        {"sharpness alone read", kEffectSharpOnly, sharpOnly, "----w-", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CStreamEffectRules::Conditions conditions = CStreamEffectRules::ConditionsOf(Ability(c.inner));
+        std::string writable;
+        for (int type = 0; type < CStreamEffectRules::kTypeCount; ++type) {
+            writable += CStreamEffectRules::MoveWritable(conditions, type, c.read) ? 'w' : '-';
+        }
+        EXPECT_EQ(writable, c.writable);
+        EXPECT_EQ(CStreamEffectRules::LevelsWritable(c.read), c.levels);
+    }
+}
+
 TEST(YKConfigStreamEffectRulesTest, VisibilityPerChannelAndMode) {
     CameraPara noCamera;
     CameraPara camera(

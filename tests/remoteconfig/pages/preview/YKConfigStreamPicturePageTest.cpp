@@ -436,7 +436,7 @@ TEST_F(StreamPicturePageTest, AnUnreadInputEffectIsReportedOnceAndNeverWrittenBa
     simctl::ClearCallLog();
     Slider("m_pSlider_Sharpness")->setValue(30);
     W<QComboBox>("m_pVideoEffectModeCmb")->setCurrentIndex(1);
-    EXPECT_EQ(1u, Calls("NET_DVR_RemoteControl").size()) << "the single value still goes";
+    EXPECT_EQ(0u, Calls("NET_DVR_RemoteControl").size()) << "a value never read is never written";
     for (const std::string& detail : Calls("NET_DVR_SetDVRConfig")) {
         EXPECT_NE(0u, detail.find("command=1287 ")) << detail;
     }
@@ -617,6 +617,98 @@ TEST_F(StreamPictureDefaultsTest, DefaultWithTheModesDefaultsUnreadWritesNothing
     EXPECT_EQ(50, Slider("m_pSlider_Sharpness")->value());
     EXPECT_EQ(50u, InputEffect(kId, 33).dwSharpness) << "the device's default, not a made-up one";
     EXPECT_EQ(50u, InputEffect(kId, 33).dwDenoising);
+    EXPECT_TRUE(TakeEvents().empty());
+}
+
+// The colour levels the device holds, as the colour-level write left them.
+std::vector<uint32_t> HeldLevels(const char* id, int channel) {
+    const uint32_t kLevelsBlock = 0x7F00000B;
+    std::vector<uint8_t> block;
+    EXPECT_TRUE(simctl::ReadDeviceConfig(id, kLevelsBlock, channel, &block));
+    std::vector<uint32_t> levels;
+    for (size_t at = 0; at + 4 <= block.size() && levels.size() < 4; at += 4) {
+        uint32_t level = 0;
+        std::memcpy(&level, block.data() + at, sizeof(level));
+        levels.push_back(level);
+    }
+    return levels;
+}
+
+// A read that failed gives no value: the sliders it would have filled are
+// off and name no number, a move of one writes nothing, and Default gives
+// them back. After it a move writes the one value moved with the others as
+// the device took them, never a zero for one it did not give.
+TEST_F(StreamPicturePageTest, AValueWhoseReadFailedIsNeitherShownNorWritten) {
+    const struct {
+        const char* name;
+        const char* id;
+        const char* address;
+        const std::string& picture;
+        int sliders;  // the values the read gives, in slider order
+        bool refuseInputEffect;
+    } cases[] = {
+        {"input effect refused", "picture-custom", kCustomAddress, kCustomPicture, 6, true},
+        {"colour levels refused", "picture-levels", kFixedAddress, kFixedModesPicture, 4, false},
+    };
+    const char* const sliders[] = {"m_pSlider_Brightness", "m_pSlider_Contrast",  "m_pSlider_Saturation",
+                                   "m_pSlider_Hue",        "m_pSlider_Sharpness", "m_pSlider_Noisa"};
+    const char* const labels[] = {"m_pBrightnessLabel", "m_pContrastLabel",  "m_pSaturationLabel",
+                                  "m_pHueLabel",        "m_pSharpnessLabel", "m_pNoiseLabel"};
+    const char* const titles[] = {"Brightness:", "Contrast:", "Saturation:", "Hue:", "Sharpness:", "Noise Reduction:"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A type without effect modes: the document alone says where the
+        // values come from.
+        AddRecorder(c.id, c.address, c.picture, 2201);
+        if (c.refuseInputEffect) {
+            simctl::FailCommand(c.id, kInputEffectGet, simctl::kAnyChannel, kRefused, 1000);
+        } else {
+            simctl::FailNextCall("NET_DVR_GetVideoEffect", kRefused, 1000);
+        }
+        CStreamConfig* page = OpenPicture(c.address);
+        ASSERT_NE(nullptr, page);
+        TakeEvents();
+        for (int type = 0; type < c.sliders; ++type) {
+            SCOPED_TRACE(sliders[type]);
+            ASSERT_TRUE(Slider(sliders[type])->isVisibleTo(page));
+            EXPECT_FALSE(Slider(sliders[type])->isEnabled());
+            EXPECT_EQ(titles[type], W<QLabel>(labels[type])->text().toStdString()) << "no number of its own";
+        }
+        const std::vector<uint32_t> levelsBefore = HeldLevels(c.id, 33);
+        simctl::ClearCallLog();
+        for (int type = 0; type < c.sliders; ++type) {
+            QSlider* slider = Slider(sliders[type]);
+            slider->setValue(slider->minimum() + 3);
+        }
+        EXPECT_EQ(0u, Writes()) << "nothing moved was read";
+        EXPECT_EQ(levelsBefore, HeldLevels(c.id, 33));
+
+        simctl::ClearFaults();
+        W<QPushButton>("m_pbtnPictureDefault")->click();
+        EXPECT_TRUE(TakeEvents().empty());
+        EXPECT_EQ((std::vector<uint32_t>{6, 6, 6, 6}), HeldLevels(c.id, 33)) << "the four defaults, written whole";
+        for (int type = 0; type < c.sliders; ++type) {
+            SCOPED_TRACE(sliders[type]);
+            EXPECT_TRUE(Slider(sliders[type])->isEnabled());
+            EXPECT_EQ(QString::fromLatin1(titles[type]) + QStringLiteral("(%1)").arg(Slider(sliders[type])->value()),
+                      W<QLabel>(labels[type])->text());
+        }
+        Slider("m_pSlider_Hue")->setValue(3);
+        EXPECT_EQ((std::vector<uint32_t>{6, 6, 6, 3}), HeldLevels(c.id, 33));
+        TakeEvents();
+    }
+}
+
+// With the effect record read, the colour-level write carries the colours
+// it gave: the three not moved go as read, not as zeros.
+TEST_F(StreamPicturePageTest, TheColourLevelsOfAReadEffectRecordGoOutAsRead) {
+    AddRecorder("picture-custom", kCustomAddress, kCustomPicture, 2201);
+    ASSERT_TRUE(simctl::WriteDeviceConfig("picture-custom", kInputEffectGet, 33, HeldInputEffect()));
+    CStreamConfig* page = OpenPicture(kCustomAddress);
+    ASSERT_NE(nullptr, page);
+    TakeEvents();
+    Slider("m_pSlider_Saturation")->setValue(5);
+    EXPECT_EQ((std::vector<uint32_t>{2, 3, 5, 9}), HeldLevels("picture-custom", 33)) << "30, 60 and 240 as levels";
     EXPECT_TRUE(TakeEvents().empty());
 }
 
