@@ -1,18 +1,21 @@
 #include "LiveGridFixture.h"
 
 #include "Frame/CBaseDragFrame.h"
-#include "Frame/CTabScene.h"
 #include "MainView/CPreviewPlayBottom.h"
 #include "PTZ/CPTZControlWnd.h"
 #include "Public/struFrameTypeData.h"
+#include "ui/DesktopLook.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -174,6 +177,64 @@ TEST_F(LiveGridPtzPageTest, FullScreenKeepsThePanelAndLeavingItGivesBackTheOpera
         EXPECT_TRUE(m_page->isVisible());
         EXPECT_EQ(!closeInFullScreen, m_panel->isVisible());
         EXPECT_EQ(closeInFullScreen ? nullptr : m_window->GetPreview(), m_panel->GetControlHandle());
+    }
+}
+
+// Where the panel stands once a window manager placed it, and whether it is
+// on the screen, as the X server has it (ctest
+// Program.PtzPanelGoesWithItsPageOnADesktop, through tests/host/OnADesktop.sh);
+// anywhere else the case skips itself. With KELO_SHOT_DIR set, the main
+// window is saved there on the live view and over each other page.
+class DesktopPtzPanelPlaceTest : public LiveGridPtzPageTest {
+protected:
+    void SetUp() override {
+        if (QGuiApplication::platformName() != QLatin1String("xcb") || !kelotest::WindowManagerRuns()) {
+            GTEST_SKIP() << "needs a display with a window manager: tests/host/OnADesktop.sh gives one";
+        }
+        m_setUp = true;
+        LiveGridPtzPageTest::SetUp();
+    }
+    void TearDown() override {
+        if (m_setUp) {
+            LiveGridPtzPageTest::TearDown();
+        }
+    }
+
+    // The main window and the panel as the window manager placed them.
+    void WaitPlaced() {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_mainWindow.get(), kelotest::kDesktopHangGuardMs));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_panel, kelotest::kDesktopHangGuardMs));
+        const WId panel = m_panel->winId();
+        ASSERT_TRUE(QTest::qWaitFor([panel] { return kelotest::Managed(panel) && kelotest::Viewable(panel); },
+                                    kelotest::kDesktopHangGuardMs))
+            << "the window manager never showed the panel";
+        QGuiApplication::sync();
+        QApplication::processEvents();
+    }
+    std::optional<QRect> MainWindowRect() const { return kelotest::ServerRect(m_mainWindow->winId()); }
+
+    // Nothing to undo after a skip.
+    bool m_setUp = false;
+};
+
+TEST_F(DesktopPtzPanelPlaceTest, ThePanelLeavesTheScreenWithTheLiveViewAndComesBackWhereItStood) {
+    ASSERT_NO_FATAL_FAILURE(WaitPlaced());
+    const WId panel = m_panel->winId();
+    const std::optional<QRect> placed = kelotest::ServerRect(panel);
+    ASSERT_TRUE(placed.has_value());
+    ASSERT_TRUE(MainWindowRect().has_value());
+    kelotest::SaveDesktopShot(*MainWindowRect(), "live view");
+    for (int other : {int(struFrameTypeData::Playback), int(struFrameTypeData::DeviceManagement)}) {
+        ShowPage(other);
+        QGuiApplication::sync();
+        EXPECT_FALSE(kelotest::Viewable(panel)) << "over page " << other;
+        kelotest::SaveDesktopShot(*MainWindowRect(), "over page " + std::to_string(other));
+
+        ShowPage(struFrameTypeData::MainView);
+        ASSERT_NO_FATAL_FAILURE(WaitPlaced()) << "back from page " << other;
+        const std::optional<QRect> back = kelotest::ServerRect(panel);
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(*placed, *back) << "back from page " << other;
     }
 }
 
