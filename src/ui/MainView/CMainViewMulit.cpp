@@ -25,7 +25,9 @@
 #include "ui_CMainViewMulitWndClass.h"
 
 #include <QDebug>
+#include <QHideEvent>
 #include <QKeyEvent>
+#include <QShowEvent>
 
 using Kelo7310::CGroup;
 using Kelo7310::CHandle;
@@ -337,6 +339,25 @@ bool CMainViewMulit::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return CBaseFrame::eventFilter(watched, event);
+}
+
+// The shared panel is a window of its own, which a page hidden behind
+// another tab leaves standing over that tab's controls; the panel goes and
+// comes back with the page it stands over. A hide the window system sends
+// (the window minimised) is the window manager's, which takes the panel
+// along with its window.
+void CMainViewMulit::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous() && m_pPTZControlWnd != nullptr && MainViewPages()->IsPtzPanelOn(this)) {
+        m_pPTZControlWnd->HideWithPage();
+    }
+    CBaseFrame::hideEvent(event);
+}
+
+void CMainViewMulit::showEvent(QShowEvent* event) {
+    CBaseFrame::showEvent(event);
+    if (!event->spontaneous() && m_pPTZControlWnd != nullptr && MainViewPages()->IsPtzPanelOn(this)) {
+        m_pPTZControlWnd->ShowWithPage();
+    }
 }
 
 // --- the main-window frame ---------------------------------------------------

@@ -564,8 +564,28 @@ void CPTZControlWnd::ClosePtzWnd() {
     if (m_pPTZControl->Is3DPosition()) {
         emit SignalPTZWndClosed();
     }
+    m_bHiddenWithPage = false;
     hide();
     SetControlHandle(nullptr);
+}
+
+void CPTZControlWnd::HideWithPage() {
+    if (!isVisible()) {
+        return;
+    }
+    m_bHiddenWithPage = true;
+    hide();
+}
+
+void CPTZControlWnd::ShowWithPage() {
+    if (m_bHiddenWithPage) {
+        show();
+    }
+}
+
+void CPTZControlWnd::showEvent(QShowEvent* event) {
+    m_bHiddenWithPage = false;
+    CBaseDialog::showEvent(event);
 }
 
 void CPTZControlWnd::OnClickedCloseBtn() { ClosePtzWnd(); }

@@ -74,6 +74,11 @@ public:
     void UpdateBtnsPattern();
     // Hides the panel and lets the camera go.
     void ClosePtzWnd();
+    // Out of sight with the page it stands over, still bound, and back
+    // with that page: only when it was shown as the page went and was
+    // neither closed nor shown otherwise since.
+    void HideWithPage();
+    void ShowWithPage();
     void Set3DsetVisible(bool visible);
     // Shows a change of the channel's state; the registry calls it.
     void UpdateState(CChannelPTZState state, int value);
@@ -139,6 +144,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Build(PTZType kind);
@@ -176,6 +182,7 @@ private:
     CPTZControl* m_pPTZControl = nullptr;
     Kelo7310::CPreviewStream* m_pPreviewStream = nullptr;
     bool m_bPreviewBound = false;
+    bool m_bHiddenWithPage = false;
 };
 
 #endif

@@ -12,17 +12,13 @@
 #include "LoginFixture.h"
 #include "Public/Dialog/CInputInfoDlg.h"
 #include "Public/ToolTip/CToolLabel.h"
+#include "ui/DesktopLook.h"
 #include "ui_UserLoginWidget.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -32,54 +28,10 @@
 
 namespace {
 
-// What the tests wait for at most, against a hang: the window manager
-// answers in a small part of that even on a loaded machine.
-constexpr int kHangGuardMs = 60000;
-
-QString RunTool(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    // The X tools are not ours: the sanitizer's runtime preloaded for this
-    // process must not check them.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("LD_PRELOAD"));
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    if (!process.waitForFinished(kHangGuardMs) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
-        return QString();
-    }
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
-
-bool WindowManagerRuns() {
-    return RunTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-        .contains(QLatin1String("window id"));
-}
-
-int Field(const QString& report, const char* name) {
-    const QRegularExpression line(QStringLiteral("^\\s*%1:\\s*(-?\\d+)\\s*$").arg(QLatin1String(name)),
-                                  QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = line.match(report);
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
-// The window's rectangle on the screen as the X server has it.
-std::optional<QRect> ServerRect(WId window) {
-    const QString report = RunTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
-    if (report.isEmpty()) {
-        return std::nullopt;
-    }
-    return QRect(Field(report, "Absolute upper-left X"), Field(report, "Absolute upper-left Y"), Field(report, "Width"),
-                 Field(report, "Height"));
-}
-
-// A window the window manager has taken over: reparented into its frame and
-// given a state.
-bool Managed(WId window) {
-    return RunTool(QStringLiteral("xprop"),
-                   {QStringLiteral("-id"), QString::number(window), QStringLiteral("WM_STATE")})
-        .contains(QLatin1String("Normal"));
-}
+using kelotest::kDesktopHangGuardMs;
+using kelotest::Managed;
+using kelotest::ServerRect;
+using kelotest::WindowManagerRuns;
 
 class DesktopHintPlaceTest : public kelotest::LoginFixture {
 protected:
@@ -94,12 +46,12 @@ protected:
     // that placement sent the program taken in before anything is clicked.
     static void ShowPlaced(QWidget& dialog) {
         dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, kHangGuardMs)) << "the dialog was never shown";
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, kDesktopHangGuardMs)) << "the dialog was never shown";
         const WId window = dialog.winId();
-        ASSERT_TRUE(QTest::qWaitFor([window] { return Managed(window); }, kHangGuardMs))
+        ASSERT_TRUE(QTest::qWaitFor([window] { return Managed(window); }, kDesktopHangGuardMs))
             << "the window manager never took the dialog over";
         // A window activated after the hint came would close it.
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, kHangGuardMs)) << "the dialog never became active";
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, kDesktopHangGuardMs)) << "the dialog never became active";
         QGuiApplication::sync();
         QApplication::processEvents();
     }
@@ -116,30 +68,11 @@ protected:
         QGuiApplication::sync();
         const std::optional<QRect> tipRect = ServerRect(CToolLabel::instance->windowHandle()->winId());
         ASSERT_TRUE(tipRect.has_value()) << what;
-        SaveShot(dialogRect->united(*tipRect), what);
+        kelotest::SaveDesktopShot(dialogRect->united(*tipRect), what);
         EXPECT_TRUE(fieldRect.contains(tipRect->topLeft()))
             << what << ": the hint stands at " << tipRect->x() << "," << tipRect->y() << ", the field at "
             << fieldRect.x() << "," << fieldRect.y() << " " << fieldRect.width() << "x" << fieldRect.height()
             << " (the dialog at " << dialogRect->x() << "," << dialogRect->y() << ")";
-    }
-
-    // Only the picture needs what is drawn by now; no check looks at it.
-    static void SaveShot(const QRect& area, const std::string& what) {
-        const QString folder = qEnvironmentVariable("KELO_SHOT_DIR");
-        if (folder.isEmpty()) {
-            return;
-        }
-        QApplication::processEvents();
-        QGuiApplication::sync();
-        QDir().mkpath(folder);
-        const QString name = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                             QLatin1Char('-') +
-                             QString::fromStdString(what).remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")));
-        const QRect shot = area.adjusted(-40, -40, 40, 40);
-        EXPECT_TRUE(QGuiApplication::primaryScreen()
-                        ->grabWindow(0, shot.x(), shot.y(), shot.width(), shot.height())
-                        .save(folder + QLatin1Char('/') + name + QStringLiteral(".png")))
-            << what;
     }
 
     static void Type(QLineEdit* field, const QString& text) {
