@@ -59,6 +59,7 @@ struct SDevice {
     // The channel whose name and date the test ticks; -1 for none, which
     // leaves the device's own settings.
     int tickedChannel;
+    // In the order of their slots.
     std::vector<SFrame> frames;
 };
 
