@@ -384,6 +384,13 @@ void CStreamPreviewWnd::BeginDrawOSD() {
             osdSlots[static_cast<size_t>(i)] = m_shapes.OsdSlot(i);
         }
     }
+    // A preview not shown still stands in the host of the page before, or
+    // in none: the page moves it into its own host next, which hides and
+    // shows it, and a frame shown now would be mapped, withdrawn and mapped
+    // again at once, a flurry in which the window manager may drop the last
+    // map and leave the frame unmapped while the toolkit counts it shown.
+    // The preview's show, in the page's host, lays them out and shows them.
+    const bool shown = isVisible();
     const QPoint borderTopLeft = mapToGlobal(rect().topLeft());
     const QPoint borderBottomRight = mapToGlobal(rect().bottomRight());
     for (int i = 0; i < CPreviewShapeModel::kOsdSlots; ++i) {
@@ -401,7 +408,7 @@ void CStreamPreviewWnd::BeginDrawOSD() {
         frame->SetBorder(borderTopLeft, borderBottomRight);
         frame->setFixedSize(CTextFrame::SizeForText(text));
         frame->move(mapToGlobal(slot.rcPos.topLeft()));
-        if (slot.visible && !text.isEmpty()) {
+        if (slot.visible && !text.isEmpty() && shown) {
             ShowAboveHoldingWindow(*frame);
         } else {
             frame->hide();

@@ -21,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPoint>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@
 #include "preview/CStreamPreviewWnd.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "remoteconfig/EventPageFixture.h"
+#include "remoteconfig/OsdFrameReturns.h"
 
 namespace ykremwindow {
 namespace {
@@ -98,6 +100,40 @@ public:
         return reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
     }
 
+    // Where the window's top left stands on the screen, as the server
+    // places it; nothing when the server does not know it.
+    std::optional<QPoint> OnScreen(xcb_window_t window) {
+        auto reply = Owned(xcb_translate_coordinates_reply(
+            m_connection, xcb_translate_coordinates(m_connection, window, m_root, 0, 0), nullptr));
+        if (!reply) {
+            return std::nullopt;
+        }
+        return QPoint(reply->dst_x, reply->dst_y);
+    }
+
+    // From now on, notes each window a client withdraws: ICCCM has it send
+    // the root an unmap of its own besides unmapping the window, which
+    // reaches whoever listens to the root's children.
+    void WatchWithdrawals() {
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(m_connection);
+    }
+
+    // The windows withdrawn or unmapped among the events the server has
+    // sent so far, in order; a call after a round trip sees all that came
+    // before it.
+    std::vector<xcb_window_t> TakeUnmapped() {
+        std::vector<xcb_window_t> unmapped;
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+            if ((event->response_type & 0x7f) == XCB_UNMAP_NOTIFY) {
+                unmapped.push_back(reinterpret_cast<xcb_unmap_notify_event_t*>(event)->window);
+            }
+            std::free(event);
+        }
+        return unmapped;
+    }
+
     // The window's ancestor among the root's children (itself when it is
     // one); 0 when the server does not know it.
     xcb_window_t TopOf(xcb_window_t window) {
@@ -164,12 +200,74 @@ protected:
         if (HasFatalFailure()) {
             return;
         }
-        for (int channel = 33; channel <= 40; ++channel) {
-            auto picture = eventpage::DevicePicture(kDemoRecorderId, channel);
-            picture->dwShowChanName = 1;
-            picture->dwShowOsd = 1;
-            eventpage::WriteDevicePicture(kDemoRecorderId, channel, *picture);
+        for (const osdreturns::SDevice& device : osdreturns::Devices()) {
+            osdreturns::TickNameAndDate(device);
         }
+    }
+
+    // Opens the device's window and waits until the window manager has
+    // taken it over; 0 when it never did.
+    xcb_window_t OpenManaged(const char* address) {
+        if (Open(address) == nullptr) {
+            ADD_FAILURE() << "no window for " << address;
+            return 0;
+        }
+        QWidget* window = Main();
+        if (!QTest::qWaitForWindowExposed(window, kDesktopHangGuardMs)) {
+            ADD_FAILURE() << "the window was never shown";
+            return 0;
+        }
+        const auto id = static_cast<xcb_window_t>(window->winId());
+        if (!QTest::qWaitFor([&] { return m_server.Managed(id); }, kDesktopHangGuardMs)) {
+            ADD_FAILURE() << "the window manager never took the window over";
+            return 0;
+        }
+        return id;
+    }
+
+    // Every request of ours handled by the server and the window manager,
+    // and what they sent back handled by us.
+    bool Settled() {
+        QCoreApplication::processEvents();
+        QGuiApplication::sync();
+        const bool caughtUp = m_server.WindowManagerCaughtUp();
+        QCoreApplication::processEvents();
+        return caughtUp;
+    }
+
+    // The frames as the X server shows them: each frame the toolkit shows
+    // or the server maps, by its slot, text, map state and place from the
+    // preview's top left on the screen.
+    std::vector<std::string> FramesOnScreen() {
+        std::vector<std::string> seen;
+        const std::optional<QPoint> preview = m_server.OnScreen(static_cast<xcb_window_t>(Preview()->winId()));
+        for (int slot = 0; slot < YKConfig::CPreviewShapeModel::kOsdSlots; ++slot) {
+            YKConfig::CTextFrame* frame = Preview()->OsdFrame(slot);
+            if (frame == nullptr || !frame->testAttribute(Qt::WA_WState_Created)) {
+                continue;
+            }
+            const auto id = static_cast<xcb_window_t>(frame->winId());
+            const bool mapped = m_server.Mapped(id);
+            if (!mapped && !frame->isVisible()) {
+                continue;
+            }
+            const std::optional<QPoint> at = m_server.OnScreen(id);
+            seen.push_back(osdreturns::Described(slot, frame->GetShowText(), mapped ? "mapped" : "unmapped",
+                                                 at && preview ? *at - *preview : QPoint(-1, -1)));
+        }
+        return seen;
+    }
+
+    // What the page must show: every frame of the device mapped, with its
+    // text, at its slot's place.
+    std::vector<std::string> FramesExpected(const osdreturns::SDevice& device) const {
+        std::vector<std::string> expected;
+        const YKConfig::CPreviewShapeModel shapes = Preview()->Shapes();
+        for (const osdreturns::SFrame& frame : device.frames) {
+            expected.push_back(osdreturns::Described(frame.slot, osdreturns::SlotText(*Preview(), frame), "mapped",
+                                                     shapes.OsdSlot(frame.slot).rcPos.topLeft()));
+        }
+        return expected;
     }
 
     CStreamPreviewWnd* Preview() const {
@@ -255,6 +353,59 @@ TEST_F(DesktopOsdFramesTest, TheFramesStayAboveTheirWindowRaisedAndGoWithIt) {
         EXPECT_FALSE(m_server.Mapped(frame)) << "frame " << frame << " outlives its window";
     }
 }
+
+class DesktopOsdFrameReturnsTest : public DesktopOsdFramesTest,
+                                   public ::testing::WithParamInterface<osdreturns::SDevice> {};
+
+// The operator leaves the Display page for each page beside it and comes
+// back, twice over: every frame the record shows is on the screen again,
+// with its text, at its place and above the window, whether the page left
+// kept the preview playing or stopped it.
+TEST_P(DesktopOsdFrameReturnsTest, EveryReturnToDisplayShowsEveryFrameAboveTheWindow) {
+    const osdreturns::SDevice& device = GetParam();
+    const xcb_window_t window = OpenManaged(device.address);
+    ASSERT_NE(0u, window);
+    m_server.WatchWithdrawals();
+    // Comes to the Display page, from the page the window stands on, once
+    // all that page did has reached the screen.
+    const auto toDisplay = [&](const std::string& visit) {
+        SCOPED_TRACE(visit);
+        ASSERT_TRUE(Settled()) << "the window manager never answered";
+        m_server.TakeUnmapped();
+        Visit(osdreturns::kDisplayItem, osdreturns::kImageGroup);
+        ASSERT_NE(nullptr, Preview());
+        ASSERT_EQ(CStreamPreviewWnd::DRAW_MODE_OSD, Preview()->DrawMode());
+        ASSERT_TRUE(Settled()) << "the window manager never answered";
+        EXPECT_EQ(FramesExpected(device), FramesOnScreen());
+        EXPECT_EQ(std::vector<std::string>{}, FramesUnder(window, ShownFrames()));
+        // A frame shown and withdrawn again at once may be left unmapped by
+        // the window manager: the page shows each frame once.
+        std::vector<int> withdrawn;
+        for (xcb_window_t unmapped : m_server.TakeUnmapped()) {
+            for (int slot = 0; slot < YKConfig::CPreviewShapeModel::kOsdSlots; ++slot) {
+                const YKConfig::CTextFrame* frame = Preview()->OsdFrame(slot);
+                if (frame != nullptr && frame->internalWinId() == unmapped) {
+                    withdrawn.push_back(slot);
+                }
+            }
+        }
+        EXPECT_EQ(std::vector<int>{}, withdrawn) << "the slots of the frames withdrawn on the way";
+    };
+
+    ASSERT_NO_FATAL_FAILURE(toDisplay("the first visit"));
+    for (int round = 1; round <= osdreturns::kRounds; ++round) {
+        for (const osdreturns::SPageLeft& left : osdreturns::PagesLeft()) {
+            Visit(left.sub, left.group);
+            ASSERT_NO_FATAL_FAILURE(
+                toDisplay(std::string("back from ") + left.page + ", round " + std::to_string(round)));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoDevices, DesktopOsdFrameReturnsTest, ::testing::ValuesIn(osdreturns::Devices()),
+                         [](const ::testing::TestParamInfo<osdreturns::SDevice>& info) {
+                             return std::string(info.param.what);
+                         });
 
 }  // namespace
 }  // namespace ykremwindow

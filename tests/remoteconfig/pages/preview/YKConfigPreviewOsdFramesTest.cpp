@@ -4,6 +4,7 @@
 // while the OSD page's own date keeps running.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QTest>
 
@@ -24,6 +26,7 @@
 #include "preview/CStreamPreviewWnd.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "remoteconfig/EventPageFixture.h"
+#include "remoteconfig/OsdFrameReturns.h"
 #include "simctl/SimControl.h"
 
 namespace ykremwindow {
@@ -192,6 +195,131 @@ TEST_F(PreviewOsdFramesTest, OnlyTheOsdModeShowsTheFramesAfterAVisitToDisplay) {
     }
     EXPECT_TRUE(TakeEvents().empty());
 }
+
+// Notes each show and hide of a text frame, as the toolkit hands it out.
+class CFrameShows : public QObject {
+public:
+    CFrameShows() { QCoreApplication::instance()->installEventFilter(this); }
+    ~CFrameShows() override { QCoreApplication::instance()->removeEventFilter(this); }
+    CFrameShows(const CFrameShows&) = delete;
+    CFrameShows& operator=(const CFrameShows&) = delete;
+
+    // The frames' shows and hides since the last call, by frame.
+    std::map<const QObject*, std::string> Take() {
+        std::map<const QObject*, std::string> seen;
+        seen.swap(m_seen);
+        return seen;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) &&
+            qobject_cast<YKConfig::CTextFrame*>(watched) != nullptr) {
+            std::string& seen = m_seen[watched];
+            seen += seen.empty() ? "" : " ";
+            seen += event->type() == QEvent::Show ? "show" : "hide";
+        }
+        return false;
+    }
+
+private:
+    std::map<const QObject*, std::string> m_seen;
+};
+
+class PreviewOsdFrameReturnsTest : public PreviewOsdFramesTest,
+                                   public ::testing::WithParamInterface<osdreturns::SDevice> {
+protected:
+    // The frames as the toolkit shows them, by slot, text and place from
+    // the preview's top left. Read without handling events, so that no
+    // draw pass writes the date between this and the record's reading.
+    std::vector<std::string> FramesShown() const {
+        std::vector<std::string> shown;
+        const QPoint preview = Preview()->mapToGlobal(QPoint(0, 0));
+        for (int slot = 0; slot < YKConfig::CPreviewShapeModel::kOsdSlots; ++slot) {
+            const YKConfig::CTextFrame* frame = Preview()->OsdFrame(slot);
+            if (frame != nullptr && frame->isVisible()) {
+                shown.push_back(osdreturns::Described(slot, frame->GetShowText(), "shown", frame->pos() - preview));
+            }
+        }
+        return shown;
+    }
+
+    std::vector<std::string> FramesExpected(const osdreturns::SDevice& device) const {
+        std::vector<std::string> expected;
+        const YKConfig::CPreviewShapeModel shapes = Preview()->Shapes();
+        for (const osdreturns::SFrame& frame : device.frames) {
+            expected.push_back(osdreturns::Described(frame.slot, osdreturns::SlotText(*Preview(), frame), "shown",
+                                                     shapes.OsdSlot(frame.slot).rcPos.topLeft()));
+        }
+        return expected;
+    }
+
+    // How each frame went on the screen since the last call, by slot.
+    std::vector<std::string> ShowsOfFrames(CFrameShows& shows) const {
+        const std::map<const QObject*, std::string> seen = shows.Take();
+        std::vector<std::string> described;
+        for (int slot = 0; slot < YKConfig::CPreviewShapeModel::kOsdSlots; ++slot) {
+            const auto found = seen.find(Preview()->OsdFrame(slot));
+            if (found != seen.end()) {
+                described.push_back("slot " + std::to_string(slot) + ": " + found->second);
+            }
+        }
+        return described;
+    }
+
+    // Each of the device's frames shown once, nothing else.
+    static std::vector<std::string> ShownOnce(const osdreturns::SDevice& device) {
+        std::vector<std::string> described;
+        for (const osdreturns::SFrame& frame : device.frames) {
+            described.push_back("slot " + std::to_string(frame.slot) + ": show");
+        }
+        return described;
+    }
+};
+
+// The same walk as on a desktop, back to the Display page from each page
+// beside it: each frame shown, with its text, at its place, and shown once
+// on the way back, never hidden again in between, which a window manager
+// may take as the frame withdrawn.
+TEST_P(PreviewOsdFrameReturnsTest, EveryReturnToDisplayShowsEveryFrameOnce) {
+    const osdreturns::SDevice& device = GetParam();
+    ASSERT_NE(nullptr, Open(device.address));
+    CFrameShows shows;
+    const auto toDisplay = [&](const std::string& visit) {
+        SCOPED_TRACE(visit);
+        shows.Take();
+        Visit(osdreturns::kDisplayItem, osdreturns::kImageGroup);
+        ASSERT_NE(nullptr, Preview());
+        ASSERT_EQ(CStreamPreviewWnd::DRAW_MODE_OSD, Preview()->DrawMode());
+        // A frame of the video drawn: the date written and the frames laid
+        // out for it.
+        simctl::AdvanceTime(40);
+        simctl::WaitIdle();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        const std::vector<std::string> shown = FramesShown();
+        EXPECT_EQ(FramesExpected(device), shown);
+    };
+    // On the offscreen screen the camera's page first fits the window by
+    // taking its content into a scroll area, which hides and shows it once:
+    // the frames go with it. The returns find the page fitted.
+    ASSERT_NO_FATAL_FAILURE(toDisplay("the first visit"));
+    for (int round = 1; round <= osdreturns::kRounds; ++round) {
+        for (const osdreturns::SPageLeft& left : osdreturns::PagesLeft()) {
+            Visit(left.sub, left.group);
+            EXPECT_EQ(std::vector<int>{}, ShownFrames()) << left.page;
+            const std::string visit = std::string("back from ") + left.page + ", round " + std::to_string(round);
+            ASSERT_NO_FATAL_FAILURE(toDisplay(visit));
+            EXPECT_EQ(ShownOnce(device), ShowsOfFrames(shows)) << visit;
+        }
+    }
+    EXPECT_TRUE(TakeEvents().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoDevices, PreviewOsdFrameReturnsTest, ::testing::ValuesIn(osdreturns::Devices()),
+                         [](const ::testing::TestParamInfo<osdreturns::SDevice>& info) {
+                             return std::string(info.param.what);
+                         });
 
 }  // namespace
 }  // namespace ykremwindow
