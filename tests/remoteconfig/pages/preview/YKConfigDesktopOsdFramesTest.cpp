@@ -259,15 +259,37 @@ protected:
     }
 
     // What the page must show: every frame of the device mapped, with its
-    // text, at its slot's place.
-    std::vector<std::string> FramesExpected(const osdreturns::SDevice& device) const {
+    // text, at its slot's place; the date as given.
+    std::vector<std::string> FramesExpected(const osdreturns::SDevice& device, const QString& date) const {
         std::vector<std::string> expected;
         const YKConfig::CPreviewShapeModel shapes = Preview()->Shapes();
         for (const osdreturns::SFrame& frame : device.frames) {
-            expected.push_back(osdreturns::Described(frame.slot, osdreturns::SlotText(*Preview(), frame), "mapped",
-                                                     shapes.OsdSlot(frame.slot).rcPos.topLeft()));
+            const QString text = frame.text == nullptr ? date : osdreturns::SlotText(*Preview(), frame);
+            expected.push_back(
+                osdreturns::Described(frame.slot, text, "mapped", shapes.OsdSlot(frame.slot).rcPos.topLeft()));
         }
         return expected;
+    }
+
+    QString RecordDate() const { return QString::fromLatin1(Preview()->Shapes().OsdSlot(osdreturns::kDateSlot).text); }
+
+    // The frames on the screen against what the page must show. The date
+    // runs with the wall clock here: the drawing thread writes it to the
+    // record and the frame follows on this thread, so a look in between
+    // finds the frame a tick behind the record. With the record read before
+    // and after, and what was posted meanwhile handled, the frame must show
+    // one of the dates the record held in that span (its texts grow with
+    // time, the placeholder before the first drawn picture included).
+    void ExpectFramesOnScreen(const osdreturns::SDevice& device) {
+        const QString before = RecordDate();
+        QCoreApplication::processEvents();
+        const std::vector<std::string> seen = FramesOnScreen();
+        const QString after = RecordDate();
+        const YKConfig::CTextFrame* dateFrame = Preview()->OsdFrame(osdreturns::kDateSlot);
+        const QString shown = dateFrame != nullptr ? dateFrame->GetShowText() : QString();
+        const bool inSpan = dateFrame != nullptr && before <= shown && shown <= after;
+        EXPECT_EQ(FramesExpected(device, inSpan ? shown : after), seen)
+            << "the record's date went from \"" << before.toStdString() << "\" to \"" << after.toStdString() << "\"";
     }
 
     CStreamPreviewWnd* Preview() const {
@@ -376,7 +398,7 @@ TEST_P(DesktopOsdFrameReturnsTest, EveryReturnToDisplayShowsEveryFrameAboveTheWi
         ASSERT_NE(nullptr, Preview());
         ASSERT_EQ(CStreamPreviewWnd::DRAW_MODE_OSD, Preview()->DrawMode());
         ASSERT_TRUE(Settled()) << "the window manager never answered";
-        EXPECT_EQ(FramesExpected(device), FramesOnScreen());
+        ExpectFramesOnScreen(device);
         EXPECT_EQ(std::vector<std::string>{}, FramesUnder(window, ShownFrames()));
         // A frame shown and withdrawn again at once may be left unmapped by
         // the window manager: the page shows each frame once.
