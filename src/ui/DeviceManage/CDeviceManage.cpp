@@ -501,10 +501,10 @@ void CDeviceManage::ApplyActivatedPasswords() {
             } else if (run.refusal != 0) {
                 // The device keeps the password it had here and fails every
                 // later login: the operator must hear why.
-                DevicePageToast(Kelo7310::CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(
-                                    Kelo7310::CErrorMgr::ModuleCodeOf(run.refusal),
-                                    Kelo7310::CErrorMgr::NumberOf(run.refusal)),
-                                this);
+                DevicePageToast(
+                    Kelo7310::CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(
+                        Kelo7310::CErrorMgr::ModuleCodeOf(run.refusal), Kelo7310::CErrorMgr::NumberOf(run.refusal)),
+                    this);
             }
         }
     }

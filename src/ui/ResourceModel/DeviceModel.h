@@ -70,8 +70,8 @@ public:
     // row's refresh and the remembered credentials.
     Kelo7310::CHandle<Kelo7310::CDevice> DeviceToModify(const Kelo7310::tagDeviceData& data,
                                                         const QModelIndex& index) const;
-    static bool ApplyDeviceInfo(const Kelo7310::CHandle<Kelo7310::CDevice>& device,
-                                const Kelo7310::tagDeviceData& data, uint64_t* refusal);
+    static bool ApplyDeviceInfo(const Kelo7310::CHandle<Kelo7310::CDevice>& device, const Kelo7310::tagDeviceData& data,
+                                uint64_t* refusal);
     void KeepDeviceInfo(const Kelo7310::CHandle<Kelo7310::CDevice>& device, const Kelo7310::tagDeviceData& data);
 
     // The tip of a device marked "Password needed", empty for a device
