@@ -1074,6 +1074,13 @@
     </message>
 </context>
 <context>
+    <name>CDeviceChangeThread</name>
+    <message>
+        <source>Waiting for the device...</source>
+        <translation>Waiting for the device...</translation>
+    </message>
+</context>
+<context>
     <name>CDeviceManage</name>
     <message>
         <source>Activate</source>

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "DeviceManage/CAddDeviceThread.h"
+#include "DeviceManage/CDeviceChangeThread.h"
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "BusinessRelated/CErrorInfoMgr.h"
 #include "Public/ClientConfig.h"
@@ -342,8 +343,21 @@ void CAddDvrDialog::OnAddDVR() {
         }
         return;
     }
+    bool loggedIn = false;
+    bool removed = false;
+    CDeviceChangeThread login([&device, &loggedIn, &removed] {
+        try {
+            loggedIn = device->Login();
+        } catch (const Kelo7310::CHandleException&) {
+            removed = true;
+        }
+    });
+    login.RunBehindBusyDialog(this);
+    if (removed) {
+        // Removed while it was being added: nothing is left to show.
+        return;
+    }
     try {
-        const bool loggedIn = device->Login();
         if (!loggedIn) {
             ReportLoginFailure(device);
         }
@@ -396,11 +410,25 @@ void CAddDvrDialog::OnModifyDVR() {
             return;
         }
         // The device logs itself out for the change, under the same hold.
-        Kelo7310::CHandle<Kelo7310::CDevice>& device = m_device;
-        const bool changed = AddDvrReach(
-            input, [&device](const auto&... a) { return device->ModifyInPrivateDomainMode(a...); },
-            [&device](const auto&... a) { return device->ModifyInIPMode(a...); },
-            [&device](const auto&... a) { return device->ModifyInCommonDomainMode(a...); });
+        const Kelo7310::CHandle<Kelo7310::CDevice> device = m_device;
+        bool changed = false;
+        bool loggedIn = false;
+        bool removed = false;
+        CDeviceChangeThread change([&input, &device, &changed, &loggedIn, &removed] {
+            try {
+                changed = AddDvrReach(
+                    input, [&device](const auto&... a) { return device->ModifyInPrivateDomainMode(a...); },
+                    [&device](const auto&... a) { return device->ModifyInIPMode(a...); },
+                    [&device](const auto&... a) { return device->ModifyInCommonDomainMode(a...); });
+                loggedIn = changed && device->Login();
+            } catch (const Kelo7310::CHandleException&) {
+                removed = true;
+            }
+        });
+        change.RunBehindBusyDialog(this);
+        if (removed) {
+            return;
+        }
         if (!changed) {
             // Refused where it is stored (a name stored since the checks
             // above): the operator is told why and may change the form.
@@ -412,7 +440,7 @@ void CAddDvrDialog::OnModifyDVR() {
             }
             return;
         }
-        if (!m_device->Login()) {
+        if (!loggedIn) {
             ReportLoginFailure(m_device);
         }
         auto* model =

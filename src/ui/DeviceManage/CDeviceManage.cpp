@@ -13,6 +13,9 @@
 #include "orbis/CActiveDeviceDialog.h"
 #include "orbis/CActiveDeviceThread.h"
 #include "DeviceManage/CAddDvrDialog.h"
+#include "DeviceManage/CDeviceChangeThread.h"
+#include "BusinessRelated/CErrorInfoMgr.h"
+#include "Public/CErrorMgr.h"
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "BusinessRelated/DeviceRemoteConfig.h"
 #include "ResourceModel/CModelManager.h"
@@ -432,6 +435,7 @@ void CDeviceManage::OnActiveBtnClicked() {
 
 void CDeviceManage::ActiveDevices() {
     m_activationCancelled = false;
+    m_activating = true;
     CActiveDeviceThread worker(m_activeList, CActiveDeviceThread::ModeDeviceSdk);
     qRegisterMetaType<QList<unsigned int>>("QList<unsigned int>");
     connect(&worker, &CActiveDeviceThread::SignalActiveEnd, this, &CDeviceManage::OnSignalActiveDeviceFinishThread,
@@ -444,6 +448,8 @@ void CDeviceManage::ActiveDevices() {
     worker.start(QThread::InheritPriority);
     if (CModalSeam::ExecDialog(busy) != QDialog::Rejected) {
         m_activationCancelled = false;
+        m_activating = false;
+        ApplyActivatedPasswords();
         return;
     }
     // A cancel stops the worker after the device under way; the devices it
@@ -455,6 +461,56 @@ void CDeviceManage::ActiveDevices() {
     worker.wait();
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     m_activationCancelled = false;
+    m_activating = false;
+    ApplyActivatedPasswords();
+}
+
+void CDeviceManage::ApplyActivatedPasswords() {
+    std::vector<ActivatedChange> changes;
+    changes.swap(m_activatedChanges);
+    struct Change {
+        tagDeviceData* record;
+        CHandle<CDevice> device;
+        bool modified = false;
+        uint64_t refusal = 0;
+    };
+    std::vector<Change> runs;
+    if (DeviceModel* devices = Devices()) {
+        for (ActivatedChange& change : changes) {
+            if (change.index.isValid()) {
+                CHandle<CDevice> device = devices->DeviceToModify(change.record, QModelIndex(change.index));
+                if (!device.Empty()) {
+                    runs.push_back({&change.record, device});
+                }
+            }
+        }
+    }
+    if (!runs.empty()) {
+        CDeviceChangeThread worker([&runs] {
+            for (Change& run : runs) {
+                run.modified = DeviceModel::ApplyDeviceInfo(run.device, *run.record, &run.refusal);
+            }
+        });
+        worker.RunBehindBusyDialog(this);
+        DeviceModel* devices = Devices();
+        for (const Change& run : runs) {
+            if (run.modified) {
+                if (devices != nullptr) {
+                    devices->KeepDeviceInfo(run.device, *run.record);
+                }
+            } else if (run.refusal != 0) {
+                // The device keeps the password it had here and fails every
+                // later login: the operator must hear why.
+                DevicePageToast(
+                    Kelo7310::CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(
+                        Kelo7310::CErrorMgr::ModuleCodeOf(run.refusal), Kelo7310::CErrorMgr::NumberOf(run.refusal)),
+                    this);
+            }
+        }
+    }
+    for (ActivatedChange& change : changes) {
+        std::memset(change.record.UserPwd, 0, sizeof(change.record.UserPwd));
+    }
 }
 
 void CDeviceManage::OnSignalActiveDeviceFinishThread(const QList<unsigned int>& succeeded,
@@ -498,13 +554,12 @@ void CDeviceManage::OnSignalActiveDeviceFinish(const QString& strDeviceName, boo
         return;
     }
     DevicePageToast(strDeviceName + tr("The device is activated."), this);
-    DeviceModel* devices = Devices();
-    if (devices == nullptr || iID < 0 || iID >= m_activeList.size()) {
+    if (iID < 0 || iID >= m_activeList.size()) {
         return;
     }
-    const QPersistentModelIndex& index = m_activeIndexes[iID];
-    if (index.isValid()) {
-        devices->ModifyByDeviceInfo(m_activeList[iID], QModelIndex(index));
+    m_activatedChanges.push_back({m_activeList[iID], m_activeIndexes[iID]});
+    if (!m_activating) {
+        ApplyActivatedPasswords();
     }
 }
 

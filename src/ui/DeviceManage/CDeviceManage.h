@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 #include "CBaseFrame.h"
 #include "InfoMgr/DataProcess/CDeviceDataProcess.h"
@@ -86,6 +87,10 @@ public slots:
 private:
     void InitFrame();
     void ActiveDevices();
+    // Applies the new passwords of the devices the activation reported
+    // activated, on a worker behind one busy dialog, and tells each change
+    // the device refused.
+    void ApplyActivatedPasswords();
     DeviceModel* Devices() const;
     QModelIndexList SelectedRows() const;
     bool HasRight(int right, unsigned int target) const;
@@ -101,6 +106,16 @@ private:
     // Set when the operator cancelled the activation's busy dialog: devices
     // the worker then never tried are not reported as failed.
     bool m_activationCancelled = false;
+    // While the activation's busy dialog runs: its results are applied once
+    // it has returned, not in a second busy dialog nested in it.
+    bool m_activating = false;
+    // The activated devices' records, copied with their new password before
+    // the list's are wiped, until their change has run; wiped then.
+    struct ActivatedChange {
+        Kelo7310::tagDeviceData record;
+        QPersistentModelIndex index;
+    };
+    std::vector<ActivatedChange> m_activatedChanges;
 };
 
 #endif

@@ -221,6 +221,15 @@ void DeviceModel::UpdateActiveState(QModelIndex cell, bool active) {
 }
 
 bool DeviceModel::ModifyByDeviceInfo(const tagDeviceData& data, const QModelIndex& cell) {
+    const CHandle<CDevice> device = DeviceToModify(data, cell);
+    if (device.Empty() || !ApplyDeviceInfo(device, data, nullptr)) {
+        return false;
+    }
+    KeepDeviceInfo(device, data);
+    return true;
+}
+
+CHandle<CDevice> DeviceModel::DeviceToModify(const tagDeviceData& data, const QModelIndex& cell) const {
     const bool nameServer = data.LoginType == 2 || data.LoginType == 3;
     const unsigned short port = nameServer ? data.ServerPort : data.Port;
     const QString address = qKelo7310::ConvertToUnicode(nameServer ? data.IPServerAddr : data.Address, false);
@@ -232,43 +241,52 @@ bool DeviceModel::ModifyByDeviceInfo(const tagDeviceData& data, const QModelInde
     // on texts without it.
     if (name.isEmpty() || address.isEmpty() || (nameServer && identifier.isEmpty()) || user.isEmpty() ||
         user.contains('\'') || password.contains('\'') || (!nameServer && port < 2000)) {
-        return false;
+        return CHandle<CDevice>();
     }
-    CHandle<CDevice> device = GetDevice(cell.row());
-    if (device.Empty()) {
-        return false;
-    }
+    return GetDevice(cell.row());
+}
+
+bool DeviceModel::ApplyDeviceInfo(const CHandle<CDevice>& device, const tagDeviceData& data, uint64_t* refusal) {
+    const bool nameServer = data.LoginType == 2 || data.LoginType == 3;
+    const unsigned short port = nameServer ? data.ServerPort : data.Port;
+    const QString address = qKelo7310::ConvertToUnicode(nameServer ? data.IPServerAddr : data.Address, false);
     try {
         // The device logs itself out for the change, under the same hold.
-        const std::string nameBytes = qKelo7310::ConvertFromUnicodeQString(name, false);
-        const std::string userBytes = qKelo7310::ConvertFromUnicodeQString(user, false);
+        const std::string nameBytes = qKelo7310::ConvertFromUnicodeQString(QString::fromUtf8(data.Name), false);
+        const std::string userBytes = qKelo7310::ConvertFromUnicodeQString(QString::fromUtf8(data.UserName), false);
         const std::string addressBytes = qKelo7310::ConvertFromUnicodeQString(address, false);
-        const std::string passwordBytes = password.toUtf8().toStdString();
+        const std::string passwordBytes = QString::fromUtf8(data.UserPwd).toUtf8().toStdString();
         bool modified = false;
         if (nameServer) {
-            modified = device->ModifyInPrivateDomainMode(nameBytes, userBytes, passwordBytes, addressBytes, port,
-                                                         qKelo7310::ConvertFromUnicodeQString(identifier, false),
-                                                         static_cast<Kelo7310::LoginType::Type>(data.LoginType), "");
+            modified = device->ModifyInPrivateDomainMode(
+                nameBytes, userBytes, passwordBytes, addressBytes, port,
+                qKelo7310::ConvertFromUnicodeQString(qKelo7310::ConvertToUnicode(data.IDForLoginIPServer, false),
+                                                     false),
+                static_cast<Kelo7310::LoginType::Type>(data.LoginType), "");
         } else if (qKelo7310::ParseIp4(address) || qKelo7310::ParseIpv6(address)) {
             modified = device->ModifyInIPMode(nameBytes, addressBytes, port, userBytes, passwordBytes, "");
         } else {
             modified = device->ModifyInCommonDomainMode(nameBytes, addressBytes, port, userBytes, passwordBytes, "");
         }
+        // Read before the login, which leaves its own error.
+        if (!modified && refusal != nullptr) {
+            *refusal = device->GetLastErrorCode();
+        }
         // Logged in either way: the activated device was offline, and a
         // refused change left it as it was.
         device->Login();
-        if (!modified) {
-            return false;
-        }
-        if (ModifyDevice(device)) {
-            // The store keeps the password protected, never in clear.
-            CTemporaryMgr* store = CSingleton<CTemporaryMgr>::Instance();
-            store->SetValue(QStringLiteral("Device/UserName"), user);
-            store->SetValue(QStringLiteral("Device/Password"), password);
-        }
-        return true;
+        return modified;
     } catch (const Kelo7310::CGeneralHandleException<CDevice>&) {
         return false;
+    }
+}
+
+void DeviceModel::KeepDeviceInfo(const CHandle<CDevice>& device, const tagDeviceData& data) {
+    if (ModifyDevice(device)) {
+        // The store keeps the password protected, never in clear.
+        CTemporaryMgr* store = CSingleton<CTemporaryMgr>::Instance();
+        store->SetValue(QStringLiteral("Device/UserName"), QString::fromUtf8(data.UserName));
+        store->SetValue(QStringLiteral("Device/Password"), QString::fromUtf8(data.UserPwd));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QModelIndex>
 #include <QStandardItemModel>
 
+#include <cstdint>
 #include <mutex>
 #include <vector>
 
@@ -61,6 +62,17 @@ public:
     void SetActiveLevel(const Kelo7310::CHandle<Kelo7310::CDevice>& device);
     void UpdateActiveState(QModelIndex index, bool active);
     bool ModifyByDeviceInfo(const Kelo7310::tagDeviceData& data, const QModelIndex& index);
+    // The three steps of ModifyByDeviceInfo, for a caller that runs the
+    // middle one on a worker: the device of the row, when the record may be
+    // applied to it; the change and the login after it, which wait for the
+    // device's login lock and touch no row (false when the change was
+    // refused, its error in `refusal`); and, back on the GUI thread, the
+    // row's refresh and the remembered credentials.
+    Kelo7310::CHandle<Kelo7310::CDevice> DeviceToModify(const Kelo7310::tagDeviceData& data,
+                                                        const QModelIndex& index) const;
+    static bool ApplyDeviceInfo(const Kelo7310::CHandle<Kelo7310::CDevice>& device, const Kelo7310::tagDeviceData& data,
+                                uint64_t* refusal);
+    void KeepDeviceInfo(const Kelo7310::CHandle<Kelo7310::CDevice>& device, const Kelo7310::tagDeviceData& data);
 
     // The tip of a device marked "Password needed", empty for a device
     // without the mark: its stored password cannot be revealed, or the one

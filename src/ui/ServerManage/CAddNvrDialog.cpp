@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "DeviceManage/CAddDeviceThread.h"
+#include "DeviceManage/CDeviceChangeThread.h"
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "BusinessRelated/CErrorInfoMgr.h"
 #include "ResourceModel/CModelManager.h"
@@ -279,8 +280,23 @@ void CAddNvrDialog::OnAddNVR() {
         reject();
         return;
     }
+    bool loggedIn = false;
+    bool removed = false;
+    CDeviceChangeThread login([&server, &loggedIn, &removed] {
+        try {
+            loggedIn = server->Login();
+        } catch (const Kelo7310::CHandleException&) {
+            removed = true;
+        }
+    });
+    login.RunBehindBusyDialog(this);
+    if (removed) {
+        // Removed while it was being added: nothing is left to show.
+        reject();
+        return;
+    }
     try {
-        if (!server->Login()) {
+        if (!loggedIn) {
             ReportLoginFailure(server);
         }
         if (NVRModel* model = AddNvrModel()) {
@@ -312,14 +328,31 @@ void CAddNvrDialog::OnModifyNVR() {
         const std::string address = AddNvrText(input.address);
         const std::string user = AddNvrText(input.userName);
         const std::string password = AddNvrPassword(input.password);
+        const std::string identifier = AddNvrText(input.identifier);
+        const bool privateDomain = input.privateDomain;
+        const bool byIp = qKelo7310::ParseIp4(input.address);
+        const unsigned short port = input.port;
+        const CHandle<CNVR> server = m_server;
         bool changed = false;
-        if (input.privateDomain) {
-            changed = m_server->ModifyInPrivateDomainMode(name, input.port, user, password, address,
-                                                          AddNvrText(input.identifier));
-        } else if (qKelo7310::ParseIp4(input.address)) {
-            changed = m_server->ModifyInIPMode(name, address, input.port, user, password);
-        } else {
-            changed = m_server->ModifyInCommonDomainMode(name, address, input.port, user, password);
+        bool loggedIn = false;
+        bool removed = false;
+        CDeviceChangeThread change([&, server] {
+            try {
+                if (privateDomain) {
+                    changed = server->ModifyInPrivateDomainMode(name, port, user, password, address, identifier);
+                } else if (byIp) {
+                    changed = server->ModifyInIPMode(name, address, port, user, password);
+                } else {
+                    changed = server->ModifyInCommonDomainMode(name, address, port, user, password);
+                }
+                loggedIn = changed && server->Login();
+            } catch (const Kelo7310::CHandleException&) {
+                removed = true;
+            }
+        });
+        change.RunBehindBusyDialog(this);
+        if (removed) {
+            return;
         }
         if (!changed) {
             // Refused where it is decided (a server added since the checks
@@ -332,7 +365,7 @@ void CAddNvrDialog::OnModifyNVR() {
             }
             return;
         }
-        if (!m_server->Login()) {
+        if (!loggedIn) {
             ReportLoginFailure(m_server);
         }
         NVRModel* model = AddNvrModel();

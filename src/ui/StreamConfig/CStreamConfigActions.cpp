@@ -26,6 +26,7 @@
 #include "ServerManage/CSMSManage.h"
 #include "StreamConfig/CStreamConfig.h"
 #include "StreamConfig/StreamCfgCopy.h"
+#include "StreamConfig/StreamConfigFrameRules.h"
 #include "StreamConfig/StreamSchedulePage.h"
 #include "ui_CStreamConfigClass.h"
 
@@ -33,6 +34,7 @@ using Kelo7310::CDevice;
 using Kelo7310::CHandle;
 using Kelo7310::CStream;
 using Kelo7310::tagPermissionData;
+using Rules = StreamConfigFrameRules;
 
 namespace {
 

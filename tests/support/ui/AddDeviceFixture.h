@@ -18,7 +18,9 @@
 
 #include "module/PlayerTestHelpers.h"
 #include "sim/AdvanceClock.h"
+#include "ui/ActivationSteps.h"
 #include "ui/BusinessRelatedFixture.h"
+#include "ui/DeviceChangeSteps.h"
 #include "DeviceManage/CAddDeviceThread.h"
 #include "ResourceModel/CModelManager.h"
 #include "Alarm/Core/CAlarmMgr.h"
@@ -75,8 +77,10 @@ protected:
         }
         m_rowsBefore = Events()->rowCount();
         m_logsBefore = OperationRows().size();
-        m_hooks = std::make_unique<CModalSeam::ScopedHooks>(CModalSeam::MessageHook(),
-                                                            [this](QDialog& dialog) { return m_answer(dialog); });
+        m_hooks = std::make_unique<CModalSeam::ScopedHooks>(CModalSeam::MessageHook(), [this](QDialog& dialog) {
+            ChaseDialog* busy = ChangeBusy(dialog);
+            return busy != nullptr ? m_changeBusy(*busy) : m_answer(dialog);
+        });
     }
     void TearDown() override {
         m_hooks.reset();
@@ -164,6 +168,9 @@ protected:
 
     std::vector<ModelRow> m_rows;
     size_t m_logsBefore = 0;
+    // How the busy dialog of an add's or a modify's wait for the device is
+    // answered: as the dialog would end, once the change is through.
+    std::function<int(ChaseDialog&)> m_changeBusy = [](ChaseDialog& busy) { return WaitForBusyEnd(busy); };
     std::function<int(QDialog&)> m_answer = [](QDialog& dialog) {
         ADD_FAILURE() << "unexpected dialog " << dialog.metaObject()->className();
         return static_cast<int>(QDialog::Rejected);

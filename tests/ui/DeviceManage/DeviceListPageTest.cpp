@@ -273,7 +273,8 @@ TEST_F(DeviceListPageTest, ActivationAppliesTheNewPassword) {
     ASSERT_TRUE(Button(page, "m_pBtnActive")->isEnabled());
     Button(page, "m_pBtnActive")->click();
 
-    EXPECT_EQ((std::vector<QString>{"Activate", "Activating..."}), m_asked);
+    EXPECT_EQ((std::vector<QString>{"Activate", "Activating...", "Waiting for the device..."}), m_asked)
+        << "the change waits in a busy dialog of its own, after the activation's";
     EXPECT_EQ(std::vector<QString>{"192.0.2.51The device is activated."}, m_toasts);
     const int row = RowOf(page, "fresh");
     // Logged in again, the row shows the new password's strength.

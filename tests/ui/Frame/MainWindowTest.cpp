@@ -9,6 +9,7 @@
 #include "CViewStoregeManager.h"
 #include "Frame/CWindowTitle.h"
 #include "Public/ClientRestoreMgr.h"
+#include "ui/DeviceChangeSteps.h"
 #include "ui/FrameCoreFixture.h"
 #include "MainView/CMainViewContainer.h"
 #include "Public/Base/CTimerFactory.h"
@@ -600,6 +601,9 @@ protected:
         if (auto* add = qobject_cast<CAddDvrDialog*>(&dialog)) {
             return AnswerAdd(*add);
         }
+        if (ChaseDialog* busy = kelotest::ChangeBusy(dialog)) {
+            return kelotest::WaitForBusyEnd(*busy);
+        }
         if (auto* name = qobject_cast<CGroupInfoWnd*>(&dialog)) {
             return AnswerName(*name);
         }
@@ -628,7 +632,7 @@ TEST_F(FirstRunTest, TheWizardLeadsFromTheSearchToImportedCamerasAndStaysClosedA
     CTimerFactory::AdvanceClock(1);
 
     EXPECT_EQ((std::vector<QString>{"CGuideDialog", "QtOrbis", "CWarningDlg: Are you sure you want to add this device?",
-                                    "CAddDvrDialog", "CGroupInfoWnd"}),
+                                    "CAddDvrDialog", "ChaseDialog", "CGroupInfoWnd"}),
               m_dialogs);
     EXPECT_EQ((std::vector<QString>{"0 Entering Guide", "1 Next (off)", "1 Next", "2 Next (off)", "2 Next",
                                     "3 Next (off)", "3 Next", "4 Finished"}),

@@ -225,9 +225,10 @@ TEST_F(AddNvrDialogTest, ModifyLogsOutChangesAndRemembers) {
 }
 
 // A login worker's task for the server begins before the change and is held
-// there; it is let go once the change has logged the server out, and runs to
-// its end before the dialog goes on. It finds the change made: the server is
-// stored and logged in with its new settings, never again at the old ones.
+// there; it is let go once the change has logged the server out, on the
+// change's own thread, and runs to its end. It finds the change made: the
+// server is stored and logged in with its new settings, never again at the
+// old ones.
 TEST_F(AddNvrDialogTest, ALoginWorkerLetGoAtTheLogoutLogsInWithTheChange) {
     const CHandle<CNVR> server = Listed("demo", "192.0.2.50");
     ASSERT_TRUE(server->Login());
@@ -241,11 +242,7 @@ TEST_F(AddNvrDialogTest, ALoginWorkerLetGoAtTheLogoutLogsInWithTheChange) {
     ASSERT_TRUE(worker.LoginAll(CLoginDevice::DeviceNVR));
     ASSERT_TRUE(kelotest::AdvanceClockUntil([&hold] { return hold.Arrived() == 1; }));
     simctl::ClearCallLog();
-    bool ended = false;
-    OnState<CNVR> letGo(server, Kelo7310::CObservableNVR::StateLogout, [&] {
-        hold.Release();
-        ended = kelotest::AdvanceClockUntil([&worker] { return worker.AllFlagsDone(); });
-    });
+    OnState<CNVR> letGo(server, Kelo7310::CObservableNVR::StateLogout, [&hold] { hold.Release(); });
 
     CAddNvrDialog dialog(server, nullptr);
     const QString password = QString::fromUtf8("Pässwört1");
@@ -253,7 +250,9 @@ TEST_F(AddNvrDialogTest, ALoginWorkerLetGoAtTheLogoutLogsInWithTheChange) {
     Field(dialog, "m_pPasswordLEdit")->setText(password);
     EXPECT_EQ(QString(), Confirm(dialog));
     EXPECT_EQ(QDialog::Accepted, dialog.result());
-    EXPECT_TRUE(ended) << "the worker's task ran in between";
+    EXPECT_TRUE(letGo.Done());
+    EXPECT_TRUE(kelotest::AdvanceClockUntil([&worker] { return worker.AllFlagsDone(); }))
+        << "the worker's task ran to its end";
     EXPECT_EQ(1, Count("SELECT COUNT(*) FROM TInfo_NVR WHERE Name = 'moved' AND Address = '192.0.2.52'"));
     EXPECT_TRUE(server->IsLogin());
     EXPECT_EQ("KS-SS16-INTL", server->GetIdentifier());

@@ -20,6 +20,7 @@
 #include "ui/ActivationSteps.h"
 #include "ui/AddDeviceFixture.h"
 #include "ui/BusinessRelatedFixture.h"
+#include "ui/DeviceChangeSteps.h"
 #include "ResourceModel/CModelManager.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "InfoMgr/SMSMgr/CSMSMgr.h"
@@ -210,9 +211,15 @@ protected:
     std::vector<QString> m_asked;
     int m_questionAnswer = 1;
     std::function<int(QDialog&)> m_answer;
+    // The wait of an add or a modify for its server, ended as the dialog
+    // would end, once the change is through.
+    std::function<int(ChaseDialog&)> m_changeBusy = [](ChaseDialog& busy) { return WaitForBusyEnd(busy); };
 
 private:
     int Answer(QDialog& dialog) {
+        if (ChaseDialog* busy = ChangeBusy(dialog)) {
+            return m_changeBusy(*busy);
+        }
         if (auto* question = qobject_cast<CWarningDlg*>(&dialog)) {
             QLabel* label = question->findChild<QLabel*>(QStringLiteral("m_pInfoLabel"));
             m_asked.push_back(label != nullptr ? label->text() : QString());

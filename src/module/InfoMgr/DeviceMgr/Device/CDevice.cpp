@@ -256,7 +256,7 @@ bool CDevice::LoginFailed(ChannelLock& lock) {
 }
 
 bool CDevice::Login() {
-    std::unique_lock<std::shared_mutex> loginLock(m_loginMutex);
+    std::unique_lock<ZUL_CountedRecursiveMutex> loginLock(m_loginMutex);
     ChannelLock lock(m_channelMutex);
     if (IsLogin()) {
         return true;
@@ -363,7 +363,7 @@ void CDevice::GetDiskInfoFormSDK(LONG userId) {
 }
 
 void CDevice::Logout() {
-    std::unique_lock<std::shared_mutex> loginLock(m_loginMutex);
+    std::unique_lock<ZUL_CountedRecursiveMutex> loginLock(m_loginMutex);
     LogoutLocked();
 }
 
@@ -409,7 +409,7 @@ bool CDevice::ModifyInIPOrComDomain(const std::string& name, const std::string& 
     // device logged out would otherwise log it in between with the old
     // settings, and the change would then be refused or stored beside a
     // connection it does not describe.
-    std::unique_lock<std::shared_mutex> loginLock(m_loginMutex);
+    std::unique_lock<ZUL_CountedRecursiveMutex> loginLock(m_loginMutex);
     if (name.empty() || address.empty() || user.empty()) {
         return RefuseModify(ErrorInvalidParam);
     }
@@ -441,7 +441,7 @@ bool CDevice::ModifyInPrivateDomainMode(const std::string& name, const std::stri
                                         const std::string& serverAddr, unsigned short serverPort,
                                         const std::string& identifier, LoginType::Type type,
                                         const std::string& multicast) {
-    std::unique_lock<std::shared_mutex> loginLock(m_loginMutex);
+    std::unique_lock<ZUL_CountedRecursiveMutex> loginLock(m_loginMutex);
     if (name.empty() || user.empty() || serverAddr.empty() || identifier.empty() ||
         (type != LoginType::PrivateDomain && type != LoginType::DynamicDomain)) {
         return RefuseModify(ErrorInvalidParam);
@@ -761,7 +761,7 @@ void CDevice::AdjustChannels(ChannelLock& lock, int analogCount, int ipCount) {
 }
 
 bool CDevice::SetOfflineChannels(int analogCount, int ipCount) {
-    std::unique_lock<std::shared_mutex> loginLock(m_loginMutex);
+    std::unique_lock<ZUL_CountedRecursiveMutex> loginLock(m_loginMutex);
     ChannelLock lock(m_channelMutex);
     if (IsLogin()) {
         SetLastErrorCode(CErrorMgr::EMM_INFOMGR, CErrorMgr::EMS_CLIENT, ErrorNotLogin);

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "ZulWorkers.h"
+
 #include "InfoMgr/DataProcess/CDeviceDataProcess.h"
 #include "InfoMgr/DataProcess/LoginType.h"
 #include "InfoMgr/DeviceMgr/Device/CAlarmIn.h"
@@ -218,7 +220,10 @@ private:
     // log line) when the read fails.
     bool ReadZeroChannelEnabled(LONG userId, LONG channelNo, bool& enabled);
 
-    mutable std::shared_mutex m_loginMutex;
+    // Held across a login's exchanges with the device, for as long as the
+    // device takes: a change waiting for it on a counted worker waits for
+    // that login's hand-over, not for the clock.
+    mutable ZUL_CountedRecursiveMutex m_loginMutex;
     mutable std::shared_mutex m_channelMutex;
     mutable std::shared_mutex m_dataMutex;
     tagDeviceData m_data;

@@ -75,7 +75,7 @@ void CNVR::UndoLogin(LONG userId) {
 bool CNVR::Login() {
     std::string name;
     {
-        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
         if (IsLogin()) {
             return true;
         }
@@ -156,7 +156,7 @@ void CNVR::Logout() {
     NotifyObservers(StatePreLogout);
     bool ended = false;
     {
-        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
         ended = LogoutLocked();
     }
     if (ended) {
@@ -190,7 +190,7 @@ bool CNVR::ApplyModify(const std::function<void(tagNVRData&)>& change) {
         // The logout and the change under one hold: a login in between would
         // use the old settings and the change would be refused or stored
         // beside a connection it does not describe.
-        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
         ended = LogoutLocked();
         tagNVRData saved;
         {
@@ -270,7 +270,7 @@ bool CNVR::ModifyInPrivateDomainMode(const std::string& name, unsigned short por
 }
 
 bool CNVR::CheckTime() const {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard<ZUL_CountedRecursiveMutex> lock(m_mutex);
     const LONG userId = GetUserID();
     if (userId < 0) {
         return false;

@@ -7,6 +7,8 @@
 #include <shared_mutex>
 #include <string>
 
+#include "ZulWorkers.h"
+
 #include "InfoMgr/DataProcess/CNVRDataProcess.h"
 #include "InfoMgr/NVRMgr/NVR/CObservableNVR.h"
 #include "Public/CBaseErrorCode.h"
@@ -123,7 +125,10 @@ private:
     // one hold of the login lock.
     bool ApplyModify(const std::function<void(tagNVRData&)>& change);
 
-    mutable std::recursive_mutex m_mutex;  // the login lock
+    // The login lock, held across a login's exchanges with the server: a
+    // change waiting for it on a counted worker waits for that login's
+    // hand-over, not for the clock.
+    mutable ZUL_CountedRecursiveMutex m_mutex;
     mutable std::shared_mutex m_dataMutex;
     tagNVRData m_data;
     std::atomic<LONG> m_lUserID{-1};
