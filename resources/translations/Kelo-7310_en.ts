@@ -11044,12 +11044,12 @@ Settings</translation>
         <translation>The password inputting format is not correct.</translation>
     </message>
     <message>
-        <source>The password stored for this NVR cannot be replaced while the key file of the stored passwords cannot be used: the next start would log in with the old one. Make the key file usable, then enter the new password again.</source>
-        <translation>The password stored for this NVR cannot be replaced while the key file of the stored passwords cannot be used: the next start would log in with the old one. Make the key file usable, then enter the new password again.</translation>
+        <source>The password stored for this NVR cannot be replaced while the key file of the stored passwords cannot be used: the next start would log in with the old one. Make the key file usable, restart the program, then enter the new password again.</source>
+        <translation>The password stored for this NVR cannot be replaced while the key file of the stored passwords cannot be used: the next start would log in with the old one. Make the key file usable, restart the program, then enter the new password again.</translation>
     </message>
     <message>
-        <source>The password stored for this device cannot be replaced while the key file of the stored passwords cannot be used: the next start would log in with the old one. Make the key file usable, then enter the new password again.</source>
-        <translation>The password stored for this device cannot be replaced while the key file of the stored passwords cannot be used: the next start would log in with the old one. Make the key file usable, then enter the new password again.</translation>
+        <source>The password stored for this device cannot be replaced while the key file of the stored passwords cannot be used: the next start would log in with the old one. Make the key file usable, restart the program, then enter the new password again.</source>
+        <translation>The password stored for this device cannot be replaced while the key file of the stored passwords cannot be used: the next start would log in with the old one. Make the key file usable, restart the program, then enter the new password again.</translation>
     </message>
     <message>
         <source>The path is error.</source>

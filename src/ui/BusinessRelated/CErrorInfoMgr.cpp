@@ -38,7 +38,8 @@ const TranslatedText kInfoMgrTexts[] = {
     {0x1010E, QT_TRANSLATE_NOOP("QObject",
                                 "The password stored for this device cannot be replaced while the key file of the "
                                 "stored passwords cannot be used: the next start would log in with the old one. "
-                                "Make the key file usable, then enter the new password again.")},
+                                "Make the key file usable, restart the program, then enter the new password "
+                                "again.")},
     {0x10201, QT_TRANSLATE_NOOP("QObject", "Invalid input name of Channel.")},
     {0x10202, QT_TRANSLATE_NOOP("QObject", "Invalid PTZ Speed.")},
     {0x10203, QT_TRANSLATE_NOOP("QObject", "Preset index out of range.")},
@@ -81,7 +82,8 @@ const TranslatedText kInfoMgrTexts[] = {
     {0x5010B, QT_TRANSLATE_NOOP("QObject",
                                 "The password stored for this NVR cannot be replaced while the key file of the "
                                 "stored passwords cannot be used: the next start would log in with the old one. "
-                                "Make the key file usable, then enter the new password again.")},
+                                "Make the key file usable, restart the program, then enter the new password "
+                                "again.")},
     {0x60101, QT_TRANSLATE_NOOP("QObject", "Invalid input parameters of stream media server.")},
     {0x60102, QT_TRANSLATE_NOOP("QObject", "Stream media server address and port number can not be repeated.")},
     {0x70101, QT_TRANSLATE_NOOP("QObject", "Invalid setting in the SMTP server address.")},

@@ -24,6 +24,16 @@ TEST(ErrorInfoMgrTest, KindChoosesTheTableAndTheCodeIsPrintedUnsigned) {
         {0x20000, 65804,
          "Error code is 65804.The stored password cannot be revealed on this computer; enter the password again."},
         {0x20000, 590082, "Error code is 590082.Delete the download/clip file failed!"},
+        // The key is judged once a run: a mended key file serves only after
+        // a restart, which the advice must name.
+        {0x20000, 65806,
+         "Error code is 65806.The password stored for this device cannot be replaced while the key file of the "
+         "stored passwords cannot be used: the next start would log in with the old one. Make the key file usable, "
+         "restart the program, then enter the new password again."},
+        {0x20000, 0x5010B,
+         "Error code is 327947.The password stored for this NVR cannot be replaced while the key file of the "
+         "stored passwords cannot be used: the next start would log in with the old one. Make the key file usable, "
+         "restart the program, then enter the new password again."},
         // The information manager's codes carry their object group: the same
         // code under the playback module means nothing.
         {0x30000, 0x60102, "Error code is 393474."},
