@@ -112,6 +112,41 @@ protected:
         }
         return count;
     }
+    // The control dialog's fields, as the operator works them.
+    using ControlWork = std::function<void(CDisplayControl*, QComboBox* region, QComboBox* code, QComboBox* audio,
+                                           QCheckBox* status, QPushButton* confirm)>;
+    // Answers the control dialog the page opens with `work`, counted in
+    // `opened`; shown meanwhile, so that Return reaches its default button.
+    void AnswerControl(int& opened, ControlWork work) {
+        m_dialogAnswer = [&opened, work](QDialog& dialog) {
+            auto* control = dynamic_cast<CDisplayControl*>(&dialog);
+            if (control == nullptr) {
+                return 0;
+            }
+            ++opened;
+            control->show();
+            QCoreApplication::processEvents();
+            QPushButton* confirm = YKConfig::ConfirmButtonOf(control);
+            EXPECT_NE(nullptr, confirm);
+            if (confirm != nullptr) {
+                work(control, Field<QComboBox>(control, "m_comboBox_Region"),
+                     Field<QComboBox>(control, "m_comboBox_CodeChan"), Field<QComboBox>(control, "m_comboBox_Audio"),
+                     Field<QCheckBox>(control, "m_pcheckBox_WinStatus"), confirm);
+            }
+            control->hide();
+            return 0;
+        };
+    }
+    // A window's state as the device holds it.
+    DisplayWindowStatus WindowStatus(uint32_t display, uint32_t window) {
+        DisplayWindowCond cond{};
+        cond.dwSize = sizeof(cond);
+        cond.dwDisplayChan = display;
+        cond.dwWindowNo = window;
+        DisplayWindowStatus status{};
+        EXPECT_TRUE(NET_DVR_GetDeviceStatus(m_login, 6405, 1, &cond, sizeof(cond), nullptr, &status, sizeof(status)));
+        return status;
+    }
 };
 
 TEST_F(CodeDisplayPagesTest, CardsKindsAndDisplayChannelsAsTheDeviceReportsThem) {
@@ -432,24 +467,8 @@ TEST_F(CodeDisplayPagesTest, ControlDialogConfirmsNothingForAWindowItCouldNotRea
         simctl::SetDisplayWindow(kCardRecorderId, 3, 1, true, 7, true);
         simctl::SetDisplayWindow(kCardRecorderId, 3, 2, false, 5, false);
         int opened = 0;
-        m_dialogAnswer = [&](QDialog& dialog) {
-            auto* control = dynamic_cast<CDisplayControl*>(&dialog);
-            if (control == nullptr) {
-                return 0;
-            }
-            ++opened;
-            // Shown, so that Return reaches the dialog's default button.
-            control->show();
-            QCoreApplication::processEvents();
-            auto* region = Field<QComboBox>(control, "m_comboBox_Region");
-            auto* code = Field<QComboBox>(control, "m_comboBox_CodeChan");
-            auto* audio = Field<QComboBox>(control, "m_comboBox_Audio");
-            auto* status = Field<QCheckBox>(control, "m_pcheckBox_WinStatus");
-            QPushButton* confirm = YKConfig::ConfirmButtonOf(control);
-            EXPECT_NE(nullptr, confirm);
-            if (confirm == nullptr) {
-                return 0;
-            }
+        AnswerControl(opened, [&](CDisplayControl* control, QComboBox* region, QComboBox* code, QComboBox* audio,
+                                  QCheckBox* status, QPushButton* confirm) {
             std::vector<std::string> events = TakeEvents();
             EXPECT_EQ(1u, events.size());
             EXPECT_EQ(0u, events.empty() ? 1 : events[0].find("Error: Get window status failed."))
@@ -489,19 +508,12 @@ TEST_F(CodeDisplayPagesTest, ControlDialogConfirmsNothingForAWindowItCouldNotRea
             Press(control, Qt::Key_Return);
             EXPECT_EQ(1u, CallsWith("NET_DVR_RemoteControl", "command=6404 size=28 in=1c0000000300000002000000"));
             EXPECT_EQ((std::vector<std::string>{"Information: Save successful."}), TakeEvents());
-            control->hide();
-            return 0;
-        };
+        });
         fault.arm();
         W<QPushButton>(page, "m_btnDisplayStart")->click();
         simctl::LeaveMarkerOnFailedRead(false);
         EXPECT_EQ(1, opened);
-        DisplayWindowCond cond{};
-        cond.dwSize = sizeof(cond);
-        cond.dwDisplayChan = 3;
-        cond.dwWindowNo = 1;
-        DisplayWindowStatus window{};
-        ASSERT_TRUE(NET_DVR_GetDeviceStatus(m_login, 6405, 1, &cond, sizeof(cond), nullptr, &window, sizeof(window)));
+        const DisplayWindowStatus window = WindowStatus(3, 1);
         EXPECT_EQ(1, window.byOutputState) << "the running window was not stopped";
         EXPECT_EQ(6u, window.dwCodeChan) << "it shows what the operator chose";
         EXPECT_EQ(0, window.byAudio);
@@ -516,22 +528,8 @@ TEST_F(CodeDisplayPagesTest, ControlDialogConfirmsNothingForAWindowItCouldNotRea
     simctl::SetDisplayWindow(kCardRecorderId, 1, 1, true, 3, false);
     simctl::SetDisplayWindow(kCardRecorderId, 1, 2, true, 7, true);
     int opened = 0;
-    m_dialogAnswer = [&](QDialog& dialog) {
-        auto* control = dynamic_cast<CDisplayControl*>(&dialog);
-        if (control == nullptr) {
-            return 0;
-        }
-        ++opened;
-        control->show();
-        QCoreApplication::processEvents();
-        auto* region = Field<QComboBox>(control, "m_comboBox_Region");
-        auto* code = Field<QComboBox>(control, "m_comboBox_CodeChan");
-        auto* status = Field<QCheckBox>(control, "m_pcheckBox_WinStatus");
-        QPushButton* confirm = YKConfig::ConfirmButtonOf(control);
-        EXPECT_NE(nullptr, confirm);
-        if (confirm == nullptr) {
-            return 0;
-        }
+    AnswerControl(opened, [&](CDisplayControl* control, QComboBox* region, QComboBox* code, QComboBox* /*audio*/,
+                              QCheckBox* status, QPushButton* confirm) {
         EXPECT_EQ(QStringLiteral("3"), code->currentText());
         region->setCurrentIndex(1);
         EXPECT_TRUE(TakeEvents().empty()) << "a clean read";
@@ -575,18 +573,10 @@ TEST_F(CodeDisplayPagesTest, ControlDialogConfirmsNothingForAWindowItCouldNotRea
         EXPECT_EQ((std::vector<std::string>{"Information: Save successful."}), TakeEvents());
         status->click();
         EXPECT_FALSE(confirm->isEnabled());
-        control->hide();
-        return 0;
-    };
+    });
     W<QPushButton>(page, "m_btnDisplayStart")->click();
     EXPECT_EQ(1, opened);
-    DisplayWindowCond cond{};
-    cond.dwSize = sizeof(cond);
-    cond.dwDisplayChan = 1;
-    cond.dwWindowNo = 2;
-    DisplayWindowStatus window{};
-    ASSERT_TRUE(NET_DVR_GetDeviceStatus(m_login, 6405, 1, &cond, sizeof(cond), nullptr, &window, sizeof(window)));
-    EXPECT_EQ(0, window.byOutputState) << "the second window was stopped";
+    EXPECT_EQ(0, WindowStatus(1, 2).byOutputState) << "the second window was stopped";
 }
 
 // A clean read that names the window's output neither off nor on shows no
@@ -624,24 +614,8 @@ TEST_F(CodeDisplayPagesTest, ControlDialogShowsNoStateOrAudioTheDeviceDidNotName
         simctl::SetDisplayWindow(kCardRecorderId, 3, 1, true, 7, true);
         simctl::SetDisplayWindowBytes(kCardRecorderId, 3, 2, row.output, 5, row.audio);
         int opened = 0;
-        m_dialogAnswer = [&](QDialog& dialog) {
-            auto* control = dynamic_cast<CDisplayControl*>(&dialog);
-            if (control == nullptr) {
-                return 0;
-            }
-            ++opened;
-            // Shown, so that Return reaches the dialog's default button.
-            control->show();
-            QCoreApplication::processEvents();
-            auto* region = Field<QComboBox>(control, "m_comboBox_Region");
-            auto* code = Field<QComboBox>(control, "m_comboBox_CodeChan");
-            auto* audio = Field<QComboBox>(control, "m_comboBox_Audio");
-            auto* status = Field<QCheckBox>(control, "m_pcheckBox_WinStatus");
-            QPushButton* confirm = YKConfig::ConfirmButtonOf(control);
-            EXPECT_NE(nullptr, confirm);
-            if (confirm == nullptr) {
-                return 0;
-            }
+        AnswerControl(opened, [&](CDisplayControl* control, QComboBox* region, QComboBox* code, QComboBox* audio,
+                                  QCheckBox* status, QPushButton* confirm) {
             EXPECT_EQ(Qt::Checked, status->checkState());
             EXPECT_EQ(QStringLiteral("On"), audio->currentText());
             const auto readSecond = [&] {
@@ -681,19 +655,11 @@ TEST_F(CodeDisplayPagesTest, ControlDialogShowsNoStateOrAudioTheDeviceDidNotName
             Press(control, Qt::Key_Return);
             EXPECT_EQ(1u, CallsWith("NET_DVR_RemoteControl", "command=6404 size=28 in=1c0000000300000002000000"));
             EXPECT_EQ((std::vector<std::string>{"Information: Save successful."}), TakeEvents());
-            control->hide();
-            return 0;
-        };
+        });
         W<QPushButton>(page, "m_btnDisplayStart")->click();
         EXPECT_EQ(1, opened);
         for (uint32_t number : {1u, 2u}) {
-            DisplayWindowCond cond{};
-            cond.dwSize = sizeof(cond);
-            cond.dwDisplayChan = 3;
-            cond.dwWindowNo = number;
-            DisplayWindowStatus window{};
-            ASSERT_TRUE(
-                NET_DVR_GetDeviceStatus(m_login, 6405, 1, &cond, sizeof(cond), nullptr, &window, sizeof(window)));
+            const DisplayWindowStatus window = WindowStatus(3, number);
             EXPECT_EQ(number == 1 ? 1 : 0, window.byOutputState) << "window " << number;
             EXPECT_EQ(number == 1 ? 7u : 5u, window.dwCodeChan) << "window " << number;
         }
