@@ -102,11 +102,14 @@ echo "drawn: $(cat "$work/tree.txt")"
 band_left='' band_right='' selected_top='' selected_bottom='' band='' tree=''
 LookAtTree() {
     band_left='' band_right='' selected_top='' selected_bottom='' band='' tree=''
+    if ! xwd -silent -id "$window" >"$work/window.xwd" 2>/dev/null; then
+        echo "no picture: the window cannot be read" >"$work/state.txt"
+        return 1
+    fi
     if [ -e "$picture" ]; then
         cp -f "$picture" "$work/earlier.png"
     fi
-    xwd -silent -id "$window" >"$work/window.xwd" 2>/dev/null &&
-        python3 "$here/PageTreeShown.py" --selection "$work/window.xwd" "$picture" >"$work/state.txt" &&
+    python3 "$here/PageTreeShown.py" --selection "$work/window.xwd" "$picture" >"$work/state.txt" &&
         read -r band_left selected_top band_right selected_bottom _ band tree <"$work/state.txt"
 }
 # Where the selection stands: the band's rows and the tree around them. The
@@ -120,7 +123,7 @@ State() {
     if [ -n "$tree" ]; then
         echo "the band at $selected_top-$selected_bottom (band $band, tree around it $tree)"
     else
-        cat "$work/state.txt" 2>/dev/null || echo "no picture"
+        cat "$work/state.txt"
     fi
 }
 # What a key is judged against, from the look before it to the step's end:
