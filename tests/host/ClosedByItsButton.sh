@@ -157,8 +157,7 @@ HangsAfterKey() {
 # column to the names and may take a scroll bar a moment after a page is
 # shown, and the next click must meet the tree as it stands. At the bound,
 # a window whose last look shows the selection where it stood before the
-# key found the tree's end; any other picture is a window that does not
-# answer.
+# key found the tree's end; any other picture fails the step as a hang.
 LookUntilSteady() {
     local what=$1 other=${2:-} seen=''
     until LookAtTree && [ "$(Place)" = "$seen" ] && { [ -z "$other" ] || [ "$(Place)" != "$other" ]; }; do

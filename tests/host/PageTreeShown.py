@@ -171,7 +171,8 @@ def tree_state(width, height, rows):
     framed in a gradient while it has both, and a walk's look may meet
     either. The tree around the band is drawn alike in both, and tells the
     item the band stands on by its place: an item selected on another row
-    moves the band, one scrolled under the band moves every row around it."""
+    moves the band, a scroll that brings another item to the band's row
+    moves every row around it."""
     white = masks(rows, lambda value: value >= WHITE)
     box = tree_box(width, height, white)
     band = None if box is None else selected_item(rows, white, box)

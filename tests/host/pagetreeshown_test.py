@@ -2,7 +2,7 @@
 """A walk's look at the page tree names the selected item by where it
 stands, however its band is shaded: the same item drawn flat or framed in
 the focus's gradient stands alike, and another item, on another row or
-scrolled under the band's row, stands elsewhere."""
+brought to the band's row by a scroll, stands elsewhere."""
 import os
 import sys
 import unittest
@@ -65,8 +65,8 @@ class SelectedPlaceTest(unittest.TestCase):
             # (what, first shown and selected before, after)
             ("the next row", (0, 5), (0, 6)),
             ("the row above", (0, 5), (0, 4)),
-            ("scrolled under the band's row", (3, 15), (4, 16)),
-            ("scrolled under the last row", (7, 19), (8, 20)),
+            ("scrolled to the band's row", (3, 15), (4, 16)),
+            ("scrolled to the last row", (7, 19), (8, 20)),
         ]
         for what, before, after in cases:
             for framed_before, framed_after in ((False, False), (True, True), (True, False), (False, True)):
