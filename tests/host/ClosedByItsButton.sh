@@ -95,39 +95,93 @@ done
 echo "drawn: $(cat "$work/tree.txt")"
 
 # The tree as a walk sees it: the selected item's band and digests of the
-# band and the tree (PageTreeShown.py --selection; the walk, which knows
-# its count, needs none of the lines below the band).
+# band and of the tree around it (PageTreeShown.py --selection; the walk,
+# which knows its count, needs none of the lines below the band). The last
+# look's picture is at the path given, the one before it beside it, so that
+# a step that hangs can leave both.
 band_left='' band_right='' selected_top='' selected_bottom='' band='' tree=''
 LookAtTree() {
-    tree=
-    xwd -silent -id "$window" >"$work/window.xwd" 2>/dev/null &&
-        python3 "$here/PageTreeShown.py" --selection "$work/window.xwd" "$picture" >"$work/state.txt" &&
+    band_left='' band_right='' selected_top='' selected_bottom='' band='' tree=''
+    if ! xwd -silent -id "$window" >"$work/window.xwd" 2>/dev/null; then
+        echo "no picture: the window cannot be read" >"$work/state.txt"
+        return 1
+    fi
+    if [ -e "$picture" ]; then
+        cp -f "$picture" "$work/earlier.png"
+    fi
+    python3 "$here/PageTreeShown.py" --selection "$work/window.xwd" "$picture" >"$work/state.txt" &&
         read -r band_left selected_top band_right selected_bottom _ band tree <"$work/state.txt"
 }
-Band() {
-    echo "$selected_top $selected_bottom $band"
+# Where the selection stands: the band's rows and the tree around them. The
+# band's own pixels are left out, as its shade tells the focus, not the
+# item: a look may meet the band of one item drawn flat or framed, as the
+# tree had the focus in its active window when it was last painted or not.
+Place() {
+    echo "$selected_top $selected_bottom $tree"
 }
-# Looks until two looks in a row see the tree alike and, given a band, with
-# another band selected: the tree fits its column to the names and may take
-# a scroll bar a moment after a page is shown, and the next click must meet
-# the tree as it stands.
+State() {
+    if [ -n "$tree" ]; then
+        echo "the band at $selected_top-$selected_bottom (band $band, tree around it $tree)"
+    else
+        cat "$work/state.txt"
+    fi
+}
+# What a key is judged against, from the look before it to the step's end:
+# the selection's place and its state, and the picture.
+before='' before_state=''
+BeforeKey() {
+    before=$(Place)
+    before_state=$(State)
+    cp "$picture" "$work/before.png"
+}
+StepDone() {
+    before='' before_state=''
+    deadline=$((SECONDS + 60))
+}
+# A step that hangs after a key leaves the picture before the key and the
+# last two looks after it among the pages' pictures, and tells both states.
+HangsAfterKey() {
+    local what=$1 name
+    name=$(printf %02d "$pages")
+    cp "$work/before.png" "$pictures/$name.before.png"
+    if [ -e "$work/earlier.png" ]; then
+        cp "$work/earlier.png" "$pictures/$name.after-1.png"
+    fi
+    if [ -e "$picture" ]; then
+        cp "$picture" "$pictures/$name.after-2.png"
+    fi
+    Fail "hangs: $what: before the key $before_state; seen $(State) (pictures in $pictures/$name.*.png)"
+}
+# Looks until two looks in a row see the tree alike and, given the place
+# before a key, with the selection in another place: the tree fits its
+# column to the names and may take a scroll bar a moment after a page is
+# shown, and the next click must meet the tree as it stands. At the bound,
+# a window whose last look shows the selection where it stood before the
+# key found the tree's end; any other picture fails the step as a hang.
 LookUntilSteady() {
-    local what=$1 other=${2:-} seen=
-    until LookAtTree && [ "$tree" = "$seen" ] && { [ -z "$other" ] || [ "$(Band)" != "$other" ]; }; do
+    local what=$1 other=${2:-} seen=''
+    until LookAtTree && [ "$(Place)" = "$seen" ] && { [ -z "$other" ] || [ "$(Place)" != "$other" ]; }; do
         HostEnded && Fail "the command ended during the walk through its pages"
-        if [ -n "$other" ] && [ "$(Band)" = "$other" ] && [ "$SECONDS" -ge "$deadline" ]; then
-            Fail "$what changed nothing: the tree shows $pages pages, $every_page expected"
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            if [ -n "$other" ] && [ -n "$tree" ] && [ "$(Place)" = "$other" ]; then
+                Fail "$what changed nothing: the tree shows $pages pages, $every_page expected"
+            fi
+            if [ -n "$before" ]; then
+                HangsAfterKey "$what"
+            fi
+            Fail "hangs: $what: $(State)"
         fi
-        Guard "$what: $(cat "$work/state.txt" 2>/dev/null)"
-        seen=$tree
+        seen=''
+        if [ -n "$tree" ]; then
+            seen=$(Place)
+        fi
         sleep 0.2
     done
 }
-# A page may take the focus when it is shown, and the selected item's band
-# is drawn in another shade while the tree has none: before each key the
-# selected item is clicked (that changes nothing) and the tree looked at
-# with the focus, so that a band compares with one drawn alike. The pointer
-# then leaves the window so that no row under it is highlighted.
+# A page may take the focus when it is shown: before each key the selected
+# item is clicked (that changes nothing) so that the key goes to the tree.
+# The pointer then leaves the window so that no row under it is
+# highlighted.
 FocusTree() {
     xdotool mousemove --window "$window" "$(((band_left + band_right) / 2))" \
         "$(((selected_top + selected_bottom) / 2))" click 1 mousemove 0 0
@@ -148,23 +202,23 @@ if [ -n "$every_page" ]; then
     while [ "$pages" -lt "$every_page" ]; do
         cp "$picture" "$pictures/$(printf %02d "$pages").png"
         FocusTree
-        before=$(Band)
+        BeforeKey
         xdotool key Down
         LookUntilSteady "Down on page $pages" "$before"
         pages=$((pages + 1))
-        deadline=$((SECONDS + 60))
+        StepDone
     done
     cp "$picture" "$pictures/$(printf %02d "$pages").png"
     # The last page: one more Down finds nothing below it.
     FocusTree
-    last=$(Band)
+    BeforeKey
     xdotool key Down
     LookUntilSteady "the window does not answer Down on its last page"
-    if [ "$(Band)" != "$last" ]; then
+    if [ "$(Place)" != "$before" ]; then
         cp "$picture" "$pictures/$(printf %02d "$((pages + 1))").png"
         Fail "Down on page $pages selected another: the tree shows more than $pages pages, $every_page expected"
     fi
-    deadline=$((SECONDS + 60))
+    StepDone
     echo "walked: $pages pages of the tree drawn in turn, as many as expected"
 fi
 

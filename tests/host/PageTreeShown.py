@@ -153,9 +153,8 @@ def tree_items(width, height, rows):
     return 0 if box is None else len(tree_lines(white, masks(rows, lambda value: value < DARK), box))
 
 
-def digest(rows, left, right, top=0, bottom=None):
-    picked = rows[top : None if bottom is None else bottom + 1]
-    body = b"".join(channel[left : right + 1] for row in picked for channel in row)
+def digest(rows, left, right):
+    body = b"".join(channel[left : right + 1] for row in rows for channel in row)
     return "%08x" % (zlib.crc32(body) & 0xFFFFFFFF)
 
 
@@ -163,8 +162,17 @@ def tree_state(width, height, rows):
     """One line for a walk through the tree by keys: the selected item's
     band (left, top, right, bottom), how many lines of the tree stand below
     it, a digest of the whole band (its indentation, icon and name: two
-    items that start alike differ there) and one of the whole tree; None
-    while no item is selected in a drawn tree."""
+    items that start alike differ there) and one of the tree around it (the
+    band's columns over the window's height, the band's rows left out);
+    None while no item is selected in a drawn tree.
+
+    The band's own pixels name no item alone: the selection is drawn flat
+    while the tree lacks the focus or its window is not the active one, and
+    framed in a gradient while it has both, and a walk's look may meet
+    either. The tree around the band is drawn alike in both, and tells the
+    item the band stands on by its place: an item selected on another row
+    moves the band, a scroll that brings another item to the band's row
+    moves every row around it."""
     white = masks(rows, lambda value: value >= WHITE)
     box = tree_box(width, height, white)
     band = None if box is None else selected_item(rows, white, box)
@@ -179,8 +187,8 @@ def tree_state(width, height, rows):
         right,
         bottom,
         below,
-        digest(rows, left, right, top, bottom),
-        digest(rows, left, right),
+        digest(rows[top : bottom + 1], left, right),
+        digest(rows[:top] + rows[bottom + 1 :], left, right),
     )
 
 
