@@ -96,6 +96,25 @@ protected:
         return Kelo7310::CSingleton<Kelo7310::CWorkStateMgr>::Instance()->GetPreviewWorkState();
     }
 
+    // A dome camera of one PTZ channel, logged in, the one camera of a
+    // group of its own shown in the live-view tree.
+    void AddDome(Kelo7310::CHandle<Kelo7310::CDevice>& dome, Kelo7310::CHandle<Kelo7310::CGroup>& group,
+                 Kelo7310::CHandle<Kelo7310::CStream>& camera) {
+        std::string error;
+        ASSERT_TRUE(simctl::AddDevice(R"({ "id": "dome", "address": "192.0.2.81", "password": "Pass1234",
+            "serial": "SN-DOME-1", "deviceType": 2201, "analogChannels": 1,
+            "channels": [ { "number": 1, "name": "Dome", "ptz": true } ] })",
+                                      &error))
+            << error;
+        dome = AddByIP("dome", "192.0.2.81");
+        ASSERT_TRUE(dome->Login());
+        group = Groups()->CreateGroup("Domes");
+        TreeModel()->addGroup(group);
+        QCoreApplication::processEvents();
+        camera = group->CreateStream(Channels(dome)[0], 0);
+        QCoreApplication::processEvents();
+    }
+
     // A group of `count` grid channels from `firstChannel` on, its cameras
     // named "<name> n", shown in the live-view tree as the group page shows
     // a new group: the row first, its cameras as they come.

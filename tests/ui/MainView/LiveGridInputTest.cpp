@@ -34,19 +34,7 @@ class LiveGridInputTest : public LiveGridFixture {
 protected:
     void SetUp() override {
         LiveGridFixture::SetUp();
-        std::string error;
-        ASSERT_TRUE(simctl::AddDevice(R"({ "id": "dome", "address": "192.0.2.81", "password": "Pass1234",
-            "serial": "SN-DOME-1", "deviceType": 2201, "analogChannels": 1,
-            "channels": [ { "number": 1, "name": "Dome", "ptz": true } ] })",
-                                      &error))
-            << error;
-        m_dome = AddByIP("dome", "192.0.2.81");
-        ASSERT_TRUE(m_dome->Login());
-        m_domes = Groups()->CreateGroup("Domes");
-        TreeModel()->addGroup(m_domes);
-        QCoreApplication::processEvents();
-        m_camera = m_domes->CreateStream(Channels(m_dome)[0], 0);
-        QCoreApplication::processEvents();
+        ASSERT_NO_FATAL_FAILURE(AddDome(m_dome, m_domes, m_camera));
         m_page = Container()->OpenMainView(2);
         m_windows = m_page->GetAllPlayWnd();
         m_window = m_windows[1];

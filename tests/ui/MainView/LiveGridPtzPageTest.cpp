@@ -31,19 +31,9 @@ class LiveGridPtzPageTest : public LiveGridFixture {
 protected:
     void SetUp() override {
         LiveGridFixture::SetUp();
-        std::string error;
-        ASSERT_TRUE(simctl::AddDevice(R"({ "id": "dome", "address": "192.0.2.81", "password": "Pass1234",
-            "serial": "SN-DOME-1", "deviceType": 2201, "analogChannels": 1,
-            "channels": [ { "number": 1, "name": "Dome", "ptz": true } ] })",
-                                      &error))
-            << error;
-        CHandle<Kelo7310::CDevice> dome = AddByIP("dome", "192.0.2.81");
-        ASSERT_TRUE(dome->Login());
-        CHandle<Kelo7310::CGroup> domes = Groups()->CreateGroup("Domes");
-        TreeModel()->addGroup(domes);
-        QCoreApplication::processEvents();
-        m_camera = domes->CreateStream(Channels(dome)[0], 0);
-        QCoreApplication::processEvents();
+        CHandle<Kelo7310::CDevice> dome;
+        CHandle<Kelo7310::CGroup> domes;
+        ASSERT_NO_FATAL_FAILURE(AddDome(dome, domes, m_camera));
 
         Kelo7310::CSingleton<CViewStoregeManager>::Instance()->ResetNextWndId();
         // The frame of window 0 stands in the main window, which full
