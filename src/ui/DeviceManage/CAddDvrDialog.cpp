@@ -343,20 +343,12 @@ void CAddDvrDialog::OnAddDVR() {
         }
         return;
     }
-    bool loggedIn = false;
-    bool removed = false;
-    CDeviceChangeThread login([&device, &loggedIn, &removed] {
-        try {
-            loggedIn = device->Login();
-        } catch (const Kelo7310::CHandleException&) {
-            removed = true;
-        }
-    });
-    login.RunBehindBusyDialog(this);
-    if (removed) {
+    const auto outcome = CDeviceChangeThread::LoginBehindBusyDialog(device, this);
+    if (outcome == CDeviceChangeThread::LoginOutcome::Removed) {
         // Removed while it was being added: nothing is left to show.
         return;
     }
+    const bool loggedIn = outcome == CDeviceChangeThread::LoginOutcome::LoggedIn;
     try {
         if (!loggedIn) {
             ReportLoginFailure(device);

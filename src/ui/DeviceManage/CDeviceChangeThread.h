@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "Public/Base/CCountedThread.h"
+#include "Public/CHandleException.h"
 
 class QWidget;
 
@@ -28,6 +29,23 @@ public:
     void RunBehindBusyDialog(QWidget* parent);
 
     static QString BusyTitle();
+
+    // The login of a device or server just stored, behind the busy dialog;
+    // the handle may be removed meanwhile, which leaves nothing to show.
+    enum class LoginOutcome { LoggedIn, Failed, Removed };
+    template <class Handle>
+    static LoginOutcome LoginBehindBusyDialog(const Handle& target, QWidget* parent) {
+        LoginOutcome outcome = LoginOutcome::Failed;
+        CDeviceChangeThread login([&target, &outcome] {
+            try {
+                outcome = target->Login() ? LoginOutcome::LoggedIn : LoginOutcome::Failed;
+            } catch (const Kelo7310::CHandleException&) {
+                outcome = LoginOutcome::Removed;
+            }
+        });
+        login.RunBehindBusyDialog(parent);
+        return outcome;
+    }
 
 signals:
     void SignalChangeEnd();

@@ -34,6 +34,20 @@ void CopyCutText(char (&field)[N], const char* text) {
     field[length] = '\0';
 }
 
+// Where an activated device's record logs in: its name server's address
+// and port in the name-server modes, its own otherwise.
+struct RecordLogin {
+    bool nameServer;
+    unsigned short port;
+    QString address;
+};
+
+RecordLogin RecordLoginOf(const tagDeviceData& data) {
+    const bool nameServer = data.LoginType == 2 || data.LoginType == 3;
+    return {nameServer, nameServer ? data.ServerPort : data.Port,
+            qKelo7310::ConvertToUnicode(nameServer ? data.IPServerAddr : data.Address, false)};
+}
+
 }  // namespace
 
 DeviceModel::DeviceModel(QTreeView* parent) : QStandardItemModel(parent) {
@@ -230,9 +244,7 @@ bool DeviceModel::ModifyByDeviceInfo(const tagDeviceData& data, const QModelInde
 }
 
 CHandle<CDevice> DeviceModel::DeviceToModify(const tagDeviceData& data, const QModelIndex& cell) const {
-    const bool nameServer = data.LoginType == 2 || data.LoginType == 3;
-    const unsigned short port = nameServer ? data.ServerPort : data.Port;
-    const QString address = qKelo7310::ConvertToUnicode(nameServer ? data.IPServerAddr : data.Address, false);
+    const auto [nameServer, port, address] = RecordLoginOf(data);
     const QString name = QString::fromUtf8(data.Name);
     const QString user = QString::fromUtf8(data.UserName);
     const QString password = QString::fromUtf8(data.UserPwd);
@@ -247,9 +259,7 @@ CHandle<CDevice> DeviceModel::DeviceToModify(const tagDeviceData& data, const QM
 }
 
 bool DeviceModel::ApplyDeviceInfo(const CHandle<CDevice>& device, const tagDeviceData& data, uint64_t* refusal) {
-    const bool nameServer = data.LoginType == 2 || data.LoginType == 3;
-    const unsigned short port = nameServer ? data.ServerPort : data.Port;
-    const QString address = qKelo7310::ConvertToUnicode(nameServer ? data.IPServerAddr : data.Address, false);
+    const auto [nameServer, port, address] = RecordLoginOf(data);
     try {
         // The device logs itself out for the change, under the same hold.
         const std::string nameBytes = qKelo7310::ConvertFromUnicodeQString(QString::fromUtf8(data.Name), false);

@@ -280,21 +280,13 @@ void CAddNvrDialog::OnAddNVR() {
         reject();
         return;
     }
-    bool loggedIn = false;
-    bool removed = false;
-    CDeviceChangeThread login([&server, &loggedIn, &removed] {
-        try {
-            loggedIn = server->Login();
-        } catch (const Kelo7310::CHandleException&) {
-            removed = true;
-        }
-    });
-    login.RunBehindBusyDialog(this);
-    if (removed) {
+    const auto outcome = CDeviceChangeThread::LoginBehindBusyDialog(server, this);
+    if (outcome == CDeviceChangeThread::LoginOutcome::Removed) {
         // Removed while it was being added: nothing is left to show.
         reject();
         return;
     }
+    const bool loggedIn = outcome == CDeviceChangeThread::LoginOutcome::LoggedIn;
     try {
         if (!loggedIn) {
             ReportLoginFailure(server);
